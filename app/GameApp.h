@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+// The game program: sets up the run-wide services from the command line, then runs frames until
+// the window closes, the frame budget ends, or a screenshot is written.
+class GameApp {
+public:
+    explicit GameApp(CommandLine options) : _options(std::move(options)) {}
+    int Run(const char* argv0);
+
+private:
+    void ConfigurePaths(const char* argv0);
+    void OpenReport();
+
+    CommandLine _options;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+class Scene;
+
+void BuildBootScene(Scene& scene, const std::string& firstScene);

@@ -1,0 +1,8 @@
+#include "app/scenes/Scenes.h"
+
+#include "app/scenes/BootScene.h"
+#include "engine/core/SceneManager.h"
+
+void RegisterScenes(SceneManager& scenes, const std::string& firstScene) {
+    scenes.Register("Boot", [firstScene](Scene& scene) { BuildBootScene(scene, firstScene); });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
+
+// Facts about the running program.
+class Application {
+public:
+    static const std::filesystem::path& persistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+    // `--data-dir` when given, else $XDG_DATA_HOME/meltpaint, else ~/.local/share/meltpaint.
+    static std::filesystem::path DefaultPersistentDataPath();
+
+    static const std::filesystem::path& assetsPath();
+    static void SetAssetsPath(std::filesystem::path path);
+
+    static bool isDevelopmentBuild();
+    static void SetDevelopmentBuild(bool development);
+
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+
+    static bool isHeadless();
+    static void SetHeadless(bool headless);
+
+    static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+    static std::string version() { return "1.0.0"; }
+
+    static void Quit();
+    static bool quitRequested();
+    static void ResetQuit();
+};

@@ -1,0 +1,210 @@
+#include "engine/core/Engine.h"
+
+#include <atomic>
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/core/Debug.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+std::atomic<Engine*> g_current{nullptr};
+
+class PhaseTimer {
+public:
+    PhaseTimer(FrameProfile& profile, FrameProfile::Phase phase)
+        : _profile(profile), _phase(phase), _start(std::chrono::steady_clock::now()) {}
+    ~PhaseTimer() {
+        _profile.ms[_phase] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
+    }
+
+private:
+    FrameProfile& _profile;
+    FrameProfile::Phase _phase;
+    std::chrono::steady_clock::time_point _start;
+};
+
+}  // namespace
+
+const char* FrameProfile::Name(int phase) {
+    static const char* names[] = {"input", "start", "fixed", "update", "routines", "late_update", "render", "end_of_frame"};
+    return phase >= 0 && phase < Count ? names[phase] : "?";
+}
+
+Engine::Engine(EngineConfig config) : _config(config) {
+    Engine* expected = nullptr;
+    if (!g_current.compare_exchange_strong(expected, this))
+        throw std::logic_error("only one Engine may exist at a time");
+    Time::Reset();
+    _scenes = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    _scenes->UnloadAll();
+    FlushGraveyard();
+    _routines.Clear();
+    _scenes.reset();
+    FlushGraveyard();
+    while (!_systems.empty()) _systems.pop_back();  // last added, first gone
+    g_current = nullptr;
+}
+
+Engine* Engine::Current() { return g_current.load(); }
+
+Engine& Engine::Get() {
+    Engine* engine = g_current.load();
+    if (!engine) throw std::logic_error("no Engine is running");
+    return *engine;
+}
+
+void Engine::RunFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    float dt = _hasLastFrame ? std::chrono::duration<float>(now - _lastFrame).count() : 0.0f;
+    _lastFrame = now;
+    _hasLastFrame = true;
+    RunFrame(dt);
+}
+
+void Engine::RunFrame(float realDeltaSeconds) {
+    {
+        PhaseTimer timer(_profile, FrameProfile::Input);
+        MainThreadDispatcher::Drain();
+        for (auto& system : _systems) system->BeginFrame();
+    }
+    AdvanceTime(realDeltaSeconds);
+    {
+        PhaseTimer timer(_profile, FrameProfile::Start);
+        RunStarts();
+    }
+    {
+        PhaseTimer timer(_profile, FrameProfile::Fixed);
+        RunFixedSteps();
+    }
+    {
+        PhaseTimer timer(_profile, FrameProfile::Update);
+        _hookLists[0].ForEach([](Component& c) { c.Update(); });
+    }
+    {
+        PhaseTimer timer(_profile, FrameProfile::Routines);
+        _routines.Run();
+        for (auto& system : _systems) system->AfterUpdate();
+    }
+    {
+        PhaseTimer timer(_profile, FrameProfile::LateUpdate);
+        _hookLists[2].ForEach([](Component& c) { c.LateUpdate(); });
+    }
+    {
+        PhaseTimer timer(_profile, FrameProfile::Render);
+        for (auto& system : _systems) system->Render();
+    }
+    {
+        PhaseTimer timer(_profile, FrameProfile::EndOfFrame);
+        FlushDestroyed();
+        _scenes->ProcessPendingLoad();
+        FlushGraveyard();
+        for (auto& system : _systems) system->EndOfFrame();
+    }
+}
+
+void Engine::AdvanceTime(float realDeltaSeconds) {
+    const float unscaled = _config.fixedFrameTime ? *_config.fixedFrameTime : std::max(0.0f, realDeltaSeconds);
+    ++Time::_frameCount;
+    Time::_unscaledDeltaTime = unscaled;
+    Time::_unscaledTime += unscaled;
+    Time::_deltaTime = std::min(unscaled, Time::_maximumDeltaTime) * Time::_timeScale;
+    Time::_time += Time::_deltaTime;
+    _fixedAccumulator += Time::_deltaTime;
+}
+
+void Engine::RunStarts() {
+    _startList.ForEach([this](Component& component) {
+        _startList.Remove(&component);
+        if (component._started) return;
+        component._started = true;
+        if (component._hooks & HookStart) component.Start();
+        component.RefreshHooks();
+    });
+}
+
+void Engine::RunFixedSteps() {
+    const double step = Time::_fixedDeltaTime;
+    int steps = 0;
+    while (step > 0.0 && _fixedAccumulator + 1e-6 >= step) {
+        _fixedAccumulator -= step;
+        Time::_fixedTime += step;
+        Time::_inFixedStep = true;
+        _hookLists[1].ForEach([](Component& c) { c.FixedUpdate(); });
+        for (Scene* scene : _scenes->loadedScenes()) scene->FixedStepSystems(static_cast<float>(step));
+        Time::_inFixedStep = false;
+        ++steps;
+    }
+    _profile.fixedSteps = steps;
+}
+
+void Engine::QueueDestroy(Object* object, float delaySeconds) {
+    const double due = delaySeconds > 0.0f ? Time::time() + delaySeconds : -1.0;
+    _pendingDestroys.push_back({object->lifeline(), due});
+}
+
+void Engine::FlushDestroyed() {
+    // Destruction may queue more (an OnDestroy that destroys another object): loop until quiet.
+    for (bool progressed = true; progressed;) {
+        progressed = false;
+        auto pending = std::move(_pendingDestroys);
+        _pendingDestroys.clear();
+        for (auto& entry : pending) {
+            if (!entry.target->object) continue;
+            if (entry.due > Time::time()) {
+                _pendingDestroys.push_back(std::move(entry));
+                continue;
+            }
+            entry.target->object->DestroyImmediate(entry.target->object);
+            progressed = true;
+        }
+    }
+}
+
+void Engine::FlushGraveyard() {
+    while (!_graveyard.empty()) {
+        auto dead = std::move(_graveyard);
+        _graveyard.clear();
+        dead.clear();
+    }
+}
+
+void Engine::QueueWake(Component* component) { _pendingWake.push_back(component); }
+
+void Engine::EndWakeBatch() {
+    assert(_wakeBatchDepth > 0 && "EndWakeBatch without BeginWakeBatch");
+    if (--_wakeBatchDepth > 0) return;
+    WakePending();
+}
+
+void Engine::WakePending() {
+    // Buried components stay allocated until the end of the frame, so these pointers are valid.
+    auto pending = std::move(_pendingWake);
+    _pendingWake.clear();
+    for (Component* component : pending)
+        if (component->IsAlive() && component->gameObject().activeInHierarchy()) Component::Wake(*component);
+}
+
+template <class F>
+void Engine::ForEachLiveComponent(F&& f) {
+    std::vector<std::shared_ptr<Lifeline>> targets;
+    for (Scene* scene : _scenes->loadedScenes())
+        for (auto& object : scene->objects())
+            for (auto& component : object->components())
+                if (component->IsAlive() && component->_awoken) targets.push_back(component->lifeline());
+    for (auto& target : targets)
+        if (target->object) f(*static_cast<Component*>(target->object));
+}
+
+void Engine::NotifyApplicationPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::NotifyApplicationQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}

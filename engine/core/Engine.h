@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/HookList.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Task.h"
+
+// A run-wide service called by the frame at fixed points: the platform (input), the tweens, the
+// renderer. Systems run in the order they were added.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void BeginFrame() {}          // before anything else: input, window events
+    virtual void AfterUpdate() {}         // with the routines: tweens, timers
+    virtual void Render() {}              // after LateUpdate
+    virtual void EndOfFrame() {}          // after destruction and scene loads
+};
+
+// Milliseconds spent in each phase of the last frame.
+struct FrameProfile {
+    enum Phase { Input, Start, Fixed, Update, Routines, LateUpdate, Render, EndOfFrame, Count };
+    std::array<double, Count> ms{};
+    int fixedSteps = 0;
+    static const char* Name(int phase);
+};
+
+struct EngineConfig {
+    std::optional<float> fixedFrameTime;  // forced frame time (deterministic runs)
+};
+
+// The main loop: owns the scenes, the hook lists, the routine scheduler and the run-wide systems.
+// One engine exists at a time; the static faces (SceneManager::LoadScene, Object::Destroy, ...)
+// reach it through `Engine::Current()`.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+    static Engine& Get();
+
+    // One frame; `realDeltaSeconds` is ignored when a fixed frame time is forced.
+    void RunFrame(float realDeltaSeconds);
+    // Measures real time between calls itself.
+    void RunFrame();
+    const FrameProfile& profile() const { return _profile; }
+
+    SceneManager& scenes() { return *_scenes; }
+    RoutineScheduler& routines() { return _routines; }
+    HookList& hookList(int slot) { return _hookLists[slot]; }
+
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        _systemIndex[std::type_index(typeid(T))] = system.get();
+        _systems.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        auto it = _systemIndex.find(std::type_index(typeid(T)));
+        return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Deferred destruction: the engine frees at the end of the frame.
+    void QueueDestroy(Object* object, float delaySeconds);
+    void Bury(std::unique_ptr<Object> object) {
+        if (object) _graveyard.push_back(std::move(object));
+    }
+    void FlushGraveyard();
+    // Batches: components created inside wake together at the end of the outermost batch.
+    void BeginWakeBatch() { ++_wakeBatchDepth; }
+    void EndWakeBatch();
+    bool inWakeBatch() const { return _wakeBatchDepth > 0; }
+    void QueueWake(Component* component);
+    void QueueStart(Component* component) { _startList.Add(component); }
+    void CancelStart(Component* component) { _startList.Remove(component); }
+
+    // Asks every component of every loaded scene to handle a pause or quit.
+    void NotifyApplicationPause(bool paused);
+    void NotifyApplicationQuit();
+
+private:
+    void AdvanceTime(float realDeltaSeconds);
+    void RunStarts();
+    void RunFixedSteps();
+    void FlushDestroyed();
+    void WakePending();
+    template <class F> void ForEachLiveComponent(F&& f);
+
+    EngineConfig _config;
+    std::unique_ptr<SceneManager> _scenes;
+    RoutineScheduler _routines;
+    std::array<HookList, 3> _hookLists{HookList(0), HookList(1), HookList(2)};
+    HookList _startList{3};
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::unordered_map<std::type_index, EngineSystem*> _systemIndex;
+
+    struct PendingDestroy {
+        std::shared_ptr<Lifeline> target;
+        double due;
+    };
+    std::vector<PendingDestroy> _pendingDestroys;
+    std::vector<std::unique_ptr<Object>> _graveyard;
+    std::vector<Component*> _pendingWake;
+    int _wakeBatchDepth = 0;
+    double _fixedAccumulator = 0.0;
+    FrameProfile _profile;
+    std::chrono::steady_clock::time_point _lastFrame;
+    bool _hasLastFrame = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+// One shared, seedable generator for the whole game; `--seed` fixes it for a run.
+class Random {
+public:
+    static void InitState(uint32_t seed) { Generator().seed(seed); }
+    // Integers: min inclusive, max exclusive (min when the range is empty).
+    static int Range(int minInclusive, int maxExclusive);
+    // Floats: both ends inclusive.
+    static float Range(float minInclusive, float maxInclusive);
+    static float value();  // [0, 1]
+    static glm::vec2 insideUnitCircle();
+    static glm::vec3 insideUnitSphere();
+    static glm::vec3 onUnitSphere();
+    static std::mt19937& Generator();
+};

@@ -1,0 +1,198 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+// Rotations apply z, then x, then y, as the game's authored angles assume.
+glm::quat FromEulerDegrees(glm::vec3 degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+float Wrap360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    if (wrapped >= 359.9995f) wrapped = 0.0f;
+    return wrapped;
+}
+
+glm::vec3 ToEulerDegrees(glm::quat q) {
+    float y = 0, x = 0, z = 0;
+    glm::extractEulerAngleYXZ(glm::mat4_cast(q), y, x, z);
+    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(glm::vec3 position) {
+    _localPosition = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(glm::quat rotation) {
+    _localRotation = glm::normalize(rotation);
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(glm::vec3 scale) {
+    _localScale = scale;
+    MarkChanged();
+}
+
+glm::vec3 Transform::localEulerAngles() const { return ToEulerDegrees(_localRotation); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEulerDegrees(degrees)); }
+
+glm::vec3 Transform::position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+glm::quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+
+glm::vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
+
+glm::vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+
+void Transform::SetPosition(glm::vec3 position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(glm::quat rotation) {
+    SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * rotation : rotation);
+}
+
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEulerDegrees(degrees)); }
+
+void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+
+void Transform::SetUp(glm::vec3 up) {
+    if (glm::length(up) < 1e-6f) return;
+    SetRotation(glm::rotation(glm::vec3(0, 1, 0), glm::normalize(up)));
+}
+
+void Transform::Translate(glm::vec3 delta, Space space) {
+    SetPosition(position() + (space == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
+    const glm::quat delta = FromEulerDegrees(eulerDegrees);
+    if (space == Space::Self) SetLocalRotation(_localRotation * delta);
+    else SetRotation(delta * rotation());
+}
+
+void Transform::RotateAround(glm::vec3 point, glm::vec3 axis, float degrees) {
+    const glm::quat delta = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    SetPosition(point + delta * (position() - point));
+    SetRotation(delta * rotation());
+}
+
+void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
+    const glm::vec3 direction = target - position();
+    if (glm::length(direction) < 1e-6f) return;
+    SetRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                      glm::scale(glm::mat4(1.0f), _localScale);
+    return _parent ? _parent->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return rotation() * local; }
+glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->_parent) t = t->_parent;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    if (parent && parent->IsChildOf(this)) {
+        Debug::LogError("Transform::SetParent: '" + gameObject().name() + "' cannot become a child of its own descendant");
+        return;
+    }
+    const glm::vec3 worldPosition = position();
+    const glm::quat worldRotation = rotation();
+    const glm::vec3 worldScale = lossyScale();
+    DetachFromParent();
+    _parent = parent;
+    if (parent) parent->_children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
+        _localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-8f)) * glm::sign(parentScale);
+    }
+    if (parent && parent->gameObject().scene() != gameObject().scene())
+        gameObject().MoveToScene(parent->gameObject().scene());
+    gameObject().RefreshActiveInHierarchy();
+    MarkChanged();
+}
+
+void Transform::DetachFromParent() {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    _parent = nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    auto& siblings = _parent->_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::Find(std::string_view childName) const {
+    for (Transform* child : _children)
+        if (child->gameObject().name() == childName) return child;
+    return nullptr;
+}
+
+void Transform::MarkChanged() {
+    hasChanged = true;
+    for (Transform* child : _children) child->MarkChanged();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+
+enum class Space { Self, World };
+
+// Position, rotation and scale of a GameObject, local to its parent. World values are derived on
+// demand by walking the parents (hierarchies here are shallow); nothing is cached.
+class Transform final : public Component {
+public:
+    glm::vec3 localPosition() const { return _localPosition; }
+    glm::quat localRotation() const { return _localRotation; }
+    glm::vec3 localScale() const { return _localScale; }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalPosition(glm::vec3 position);
+    void SetLocalRotation(glm::quat rotation);
+    void SetLocalScale(glm::vec3 scale);
+    void SetLocalEulerAngles(glm::vec3 degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 eulerAngles() const;  // degrees
+    glm::vec3 lossyScale() const;
+    void SetPosition(glm::vec3 position);
+    void SetRotation(glm::quat rotation);
+    void SetEulerAngles(glm::vec3 degrees);
+    void SetPositionAndRotation(glm::vec3 position, glm::quat rotation);
+
+    glm::vec3 forward() const;  // +z
+    glm::vec3 up() const;       // +y
+    glm::vec3 right() const;    // +x
+    void SetUp(glm::vec3 up);   // rotates so that `up` points along the given direction
+
+    void Translate(glm::vec3 delta, Space space = Space::Self);
+    void Rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
+    void RotateAround(glm::vec3 point, glm::vec3 axis, float degrees);
+    void LookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(glm::vec3 local) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 TransformDirection(glm::vec3 local) const;
+    glm::vec3 InverseTransformDirection(glm::vec3 world) const;
+
+    Transform* parent() const { return _parent; }
+    Transform* root();
+    // Keeps the world position, rotation and scale unless `worldPositionStays` is false.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const { return _children.at(index); }
+    const std::vector<Transform*>& children() const { return _children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    Transform* Find(std::string_view childName) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    // Set whenever this transform or a parent moves; whoever reads it clears it.
+    bool hasChanged = true;
+
+private:
+    friend class GameObject;
+    void MarkChanged();
+    void DetachFromParent();
+
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The player's progress: a key-value store of integers and strings in `prefs.sqlite3` in the
+// persistent data folder, table prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT).
+// Every set is committed at once; `Save()` also folds the write-ahead log into the file.
+// A store that cannot be opened or read is moved aside (never deleted) and started afresh.
+class PlayerPrefs {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    // Opens the store in `folder` (the persistent data folder by default). Called on first use.
+    static bool Open(const std::filesystem::path& folder = {});
+    static void Close();
+    static bool isOpen();
+    static std::filesystem::path path();
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static void Save();
+};

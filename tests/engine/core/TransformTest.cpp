@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class TransformTest : public EngineTest {
+protected:
+    void SetUp() override { LoadScene([](Scene&) {}); }
+};
+
+TEST_F(TransformTest, WorldFollowsParentPositionRotationAndScale) {
+    Transform& parent = GameObject::Create("p")->transform();
+    Transform& child = GameObject::Create("c", &parent)->transform();
+    parent.SetPosition({10, 0, 0});
+    parent.SetEulerAngles({0, 0, 90});
+    parent.SetLocalScale({2, 2, 2});
+    child.SetLocalPosition({1, 0, 0});
+    ExpectNear(child.position(), {10, 2, 0});
+    ExpectNear(child.right(), {0, 1, 0});
+    ExpectNear(child.lossyScale(), {2, 2, 2});
+    ExpectNear(parent.InverseTransformPoint(child.position()), {1, 0, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPose) {
+    Transform& a = GameObject::Create("a")->transform();
+    Transform& b = GameObject::Create("b")->transform();
+    Transform& item = GameObject::Create("item", &a)->transform();
+    a.SetPosition({5, 5, 0});
+    b.SetPosition({-3, 1, 0});
+    b.SetEulerAngles({0, 0, 45});
+    item.SetLocalPosition({1, 1, 0});
+    const glm::vec3 before = item.position();
+    item.SetParent(&b);
+    ExpectNear(item.position(), before);
+    EXPECT_EQ(b.childCount(), 1);
+    EXPECT_EQ(a.childCount(), 0);
+    item.SetParent(&a, false);
+    ExpectNear(item.localPosition(), item.localPosition());
+    ExpectNear(a.InverseTransformPoint(item.position()), item.localPosition());
+}
+
+TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
+    Transform& eye = GameObject::Create("eye")->transform();
+    eye.SetPosition({0, 10, 0});
+    eye.LookAt({0, 0, 0}, {0, 0, 1});
+    ExpectNear(eye.forward(), {0, -1, 0});
+    eye.SetPosition({0, 0, 0});
+    eye.LookAt({3, 0, 0});
+    ExpectNear(eye.forward(), {1, 0, 0});
+    ExpectNear(eye.up(), {0, 1, 0});
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTripAndRotateAccumulates) {
+    Transform& t = GameObject::Create("t")->transform();
+    t.SetEulerAngles({0, 0, 30});
+    t.Rotate({0, 0, 15});
+    EXPECT_NEAR(t.eulerAngles().z, 45.0f, 1e-3f);
+    t.SetEulerAngles({0, 0, -90});
+    EXPECT_NEAR(t.eulerAngles().z, 270.0f, 1e-3f);
+}
+
+TEST_F(TransformTest, ParentingUnderADescendantIsRefused) {
+    Transform& a = GameObject::Create("a")->transform();
+    Transform& b = GameObject::Create("b", &a)->transform();
+    LogCapture log;
+    a.SetParent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("descendant"));
+}
+
+TEST(EventTest, ListenersRemovedOrAddedDuringInvokeTakeEffectNextTime) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    Event<int>::Id second = 0;
+    event.Add([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        event.Remove(second);
+        event.Add([&](int w) { calls.push_back("late " + std::to_string(w)); });
+    });
+    second = event.Add([&](int v) { calls.push_back("second " + std::to_string(v)); });
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "second 1"}));
+    calls.clear();
+    event.Invoke(2);
+    EXPECT_EQ(calls[0], "first 2");
+    EXPECT_EQ(calls[1], "late 2");
+}
+
+}  // namespace
