@@ -1,15 +1,14 @@
 # meltpaint_module(<target> <folder> <deps...>): a static library of every .cpp in <folder>.
 function(meltpaint_module target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  if(sources)
-    add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${target} PUBLIC ${ARGN})
-  else()
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE ${ARGN})
+  if(NOT sources)
+    # A folder that holds only headers so far is still a library others can link.
+    set(sources ${CMAKE_BINARY_DIR}/meltpaint_empty.cpp)
+    file(WRITE ${sources} "")
   endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARGN})
   set_property(GLOBAL APPEND PROPERTY MELTPAINT_MODULES ${target})
 endfunction()
 
