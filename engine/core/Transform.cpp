@@ -192,7 +192,14 @@ Transform* Transform::Find(std::string_view childName) const {
     return nullptr;
 }
 
+void Transform::AddWatcher(TransformWatcher* watcher) {
+    if (std::find(_watchers.begin(), _watchers.end(), watcher) == _watchers.end()) _watchers.push_back(watcher);
+}
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) { std::erase(_watchers, watcher); }
+
 void Transform::MarkChanged() {
     hasChanged = true;
+    for (size_t i = 0; i < _watchers.size(); ++i) _watchers[i]->OnTransformChanged(*this);
     for (Transform* child : _children) child->MarkChanged();
 }

@@ -9,6 +9,18 @@
 
 enum class Space { Self, World };
 
+class Transform;
+
+// Told whenever a watched transform or one of its parents moves, so that mirrors of transforms
+// (physics bodies and colliders) need not poll every object every step.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, rotation and scale of a GameObject, local to its parent. World values are derived on
 // demand by walking the parents (hierarchies here are shallow); nothing is cached.
 class Transform final : public Component {
@@ -64,6 +76,10 @@ public:
     // Set whenever this transform or a parent moves; whoever reads it clears it.
     bool hasChanged = true;
 
+    // A watcher must remove itself before it dies.
+    void AddWatcher(TransformWatcher* watcher);
+    void RemoveWatcher(TransformWatcher* watcher);
+
 private:
     friend class GameObject;
     void MarkChanged();
@@ -74,4 +90,5 @@ private:
     glm::vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::vector<TransformWatcher*> _watchers;
 };

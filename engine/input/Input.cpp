@@ -1,0 +1,172 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <bitset>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+
+namespace {
+
+constexpr int64_t kSimulatedFinger = -1;
+constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::Count);
+
+struct PointerState {
+    glm::vec2 position{0.0f};
+    glm::vec2 pressPosition{0.0f};
+    PointerKind kind = PointerKind::Mouse;
+    int64_t fingerId = 0;
+    uint32_t pressId = 0;
+    bool held = false;
+    bool down = false;
+    bool up = false;
+    bool takenByUI = false;
+};
+
+struct InputState {
+    PointerState pointer;
+    std::bitset<kKeyCount> keys, keysDown, keysUp;
+    ControllerState controller;
+    std::optional<glm::vec2> simulatedStick;
+    std::vector<PointerEvent> simulatedPointers;
+    std::vector<KeyEvent> simulatedKeys;
+    bool simulatedHeld = false;
+    std::set<std::string, std::less<>> warnedAxes;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+// Code can drive input before anything installed the system; make sure someone applies it.
+void EnsureSystem() {
+    if (Engine* engine = Engine::Current()) InputSystem::Install(*engine);
+}
+
+size_t KeyIndex(KeyCode key) { return std::min(static_cast<size_t>(key), kKeyCount - 1); }
+
+bool Tracks(const PointerState& p, const PointerEvent& e) { return p.kind == e.kind && p.fingerId == e.fingerId; }
+
+void Press(PointerState& p, const PointerEvent& e) {
+    if (p.held || (e.kind == PointerKind::Mouse && e.button != 0)) return;
+    p.held = p.down = true;
+    p.kind = e.kind;
+    p.fingerId = e.fingerId;
+    p.position = p.pressPosition = e.position;
+    p.takenByUI = false;
+    ++p.pressId;
+}
+
+void Apply(PointerState& p, const PointerEvent& e) {
+    switch (e.type) {
+        case PointerEvent::Type::Down: Press(p, e); break;
+        case PointerEvent::Type::Move:
+            // The mouse hovers without a button; a finger only exists while it touches.
+            if ((p.held && Tracks(p, e)) || (!p.held && e.kind == PointerKind::Mouse)) p.position = e.position;
+            break;
+        case PointerEvent::Type::Up:
+            if (!p.held || !Tracks(p, e) || (e.kind == PointerKind::Mouse && e.button != 0)) break;
+            p.held = false;
+            p.up = true;
+            p.position = e.position;
+            break;
+    }
+}
+
+void Apply(InputState& s, const KeyEvent& e) {
+    if (e.repeat) return;
+    const size_t i = KeyIndex(e.key);
+    if (e.down && !s.keys[i]) s.keysDown[i] = true;
+    if (!e.down && s.keys[i]) s.keysUp[i] = true;
+    s.keys[i] = e.down;
+}
+
+float KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode positiveAlt) {
+    const auto& keys = State().keys;
+    const float plus = keys[KeyIndex(positive)] || keys[KeyIndex(positiveAlt)] ? 1.0f : 0.0f;
+    const float minus = keys[KeyIndex(negative)] || keys[KeyIndex(negativeAlt)] ? 1.0f : 0.0f;
+    return plus - minus;
+}
+
+}  // namespace
+
+glm::vec2 Input::pointerPosition() { return State().pointer.position; }
+glm::vec2 Input::pointerPressPosition() { return State().pointer.pressPosition; }
+bool Input::GetPointerDown() { return State().pointer.down; }
+bool Input::GetPointer() { return State().pointer.held; }
+bool Input::GetPointerUp() { return State().pointer.up; }
+PointerKind Input::pointerKind() { return State().pointer.kind; }
+uint32_t Input::pressId() { return State().pointer.pressId; }
+void Input::SetPressTakenByUI(bool taken) { State().pointer.takenByUI = taken; }
+bool Input::pressTakenByUI() { return State().pointer.takenByUI; }
+
+bool Input::GetKey(KeyCode key) { return State().keys[KeyIndex(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return State().keysDown[KeyIndex(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return State().keysUp[KeyIndex(key)]; }
+
+glm::vec2 Input::controllerLeftStick() {
+    const InputState& s = State();
+    if (s.simulatedStick) return *s.simulatedStick;
+    return s.controller.connected ? s.controller.leftStick : glm::vec2(0.0f);
+}
+
+bool Input::controllerConnected() { return State().controller.connected; }
+
+float Input::GetAxis(std::string_view name) {
+    const glm::vec2 stick = controllerLeftStick();
+    if (name == "Horizontal")
+        return std::clamp(KeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D) + stick.x, -1.0f, 1.0f);
+    if (name == "Vertical")
+        return std::clamp(KeyAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W) + stick.y, -1.0f, 1.0f);
+    if (State().warnedAxes.emplace(name).second)
+        Debug::LogWarning("Input axis \"" + std::string(name) + "\" is not set up; it reads 0");
+    return 0.0f;
+}
+
+void Input::SimulatePointer(glm::vec2 position, bool pressed) {
+    EnsureSystem();
+    InputState& s = State();
+    PointerEvent e;
+    e.kind = PointerKind::Touch;
+    e.fingerId = kSimulatedFinger;
+    e.position = position;
+    e.pressed = pressed;
+    e.type = pressed == s.simulatedHeld ? PointerEvent::Type::Move
+                                        : (pressed ? PointerEvent::Type::Down : PointerEvent::Type::Up);
+    s.simulatedHeld = pressed;
+    s.simulatedPointers.push_back(e);
+}
+
+void Input::SimulateKey(KeyCode key, bool down) {
+    EnsureSystem();
+    State().simulatedKeys.push_back({key, down, false});
+}
+
+void Input::SimulateLeftStick(glm::vec2 stick) {
+    EnsureSystem();
+    State().simulatedStick = stick;
+}
+
+void Input::ProcessFrame(PlatformEvents& events) {
+    InputState& s = State();
+    s.pointer.down = s.pointer.up = false;
+    s.keysDown.reset();
+    s.keysUp.reset();
+    for (const PointerEvent& e : events.pointers) Apply(s.pointer, e);
+    for (const PointerEvent& e : s.simulatedPointers) Apply(s.pointer, e);
+    for (const KeyEvent& e : events.keys) Apply(s, e);
+    for (const KeyEvent& e : s.simulatedKeys) Apply(s, e);
+    s.controller = events.controller;
+    events.pointers.clear();
+    events.keys.clear();
+    s.simulatedPointers.clear();
+    s.simulatedKeys.clear();
+}
+
+void Input::Reset() { State() = InputState(); }

@@ -1,0 +1,170 @@
+#include "engine/physics2d/ContactEvents2D.h"
+
+#include <algorithm>
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace {
+
+Collider2D& ColliderOf(b2Fixture* fixture) {
+    return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+glm::vec2 ToGlm(b2Vec2 v) { return {v.x, v.y}; }
+
+// Calls `call` on the live, enabled components of `object`, listed before the first call so that
+// components added or removed by a callback do not upset the walk.
+template <class F>
+void ForEachEnabledComponent(GameObject& object, F&& call) {
+    constexpr size_t inlineCount = 16;
+    const auto& owned = object.components();
+    Component* inlineList[inlineCount];
+    std::vector<Component*> heapList;
+    Component** list = inlineList;
+    if (owned.size() > inlineCount) {
+        heapList.resize(owned.size());
+        list = heapList.data();
+    }
+    const size_t count = owned.size();
+    for (size_t i = 0; i < count; ++i) list[i] = owned[i].get();
+    for (size_t i = 0; i < count; ++i)
+        if (list[i]->IsAlive() && list[i]->isActiveAndEnabled()) call(*list[i]);
+}
+
+}  // namespace
+
+uint64_t ContactEvents2D::Key(const Collider2D& a, const Collider2D& b) {
+    const uint64_t low = std::min(a._id, b._id), high = std::max(a._id, b._id);
+    return (high << 32) | low;
+}
+
+void ContactEvents2D::Queue(uint64_t key, Pair& pair) {
+    if (pair.queued) return;
+    pair.queued = true;
+    _changed.push_back(key);
+}
+
+void ContactEvents2D::BeginContact(b2Contact* contact) {
+    Collider2D& a = ColliderOf(contact->GetFixtureA());
+    Collider2D& b = ColliderOf(contact->GetFixtureB());
+    const uint64_t key = Key(a, b);
+    auto [it, made] = _pairs.try_emplace(key);
+    Pair& pair = it->second;
+    if (made) {
+        const bool aFirst = a._id < b._id;
+        pair.a = aFirst ? &a : &b;
+        pair.b = aFirst ? &b : &a;
+    }
+    pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (++pair.touching != 1) return;
+    if (!pair.trigger && !pair.reported) RecordFirstTouch(*contact, pair);
+    Queue(key, pair);
+}
+
+void ContactEvents2D::EndContact(b2Contact* contact) {
+    const uint64_t key = Key(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+    auto it = _pairs.find(key);
+    if (it == _pairs.end()) return;
+    Pair& pair = it->second;
+    if (pair.touching > 0 && --pair.touching == 0) Queue(key, pair);
+}
+
+void ContactEvents2D::RecordFirstTouch(b2Contact& contact, Pair& pair) {
+    b2WorldManifold world;
+    contact.GetWorldManifold(&world);
+    FirstTouch& touch = pair.first;
+    touch.pointCount = contact.GetManifold()->pointCount;
+    for (int i = 0; i < touch.pointCount; ++i) {
+        touch.points[i] = world.points[i];
+        touch.separations[i] = world.separations[i];
+    }
+    const bool flipped = &ColliderOf(contact.GetFixtureA()) != pair.a.get();
+    touch.normal = flipped ? -world.normal : world.normal;
+    const b2Vec2 velocityA = contact.GetFixtureA()->GetBody()->GetLinearVelocity();
+    const b2Vec2 velocityB = contact.GetFixtureB()->GetBody()->GetLinearVelocity();
+    touch.velocityA = flipped ? velocityB : velocityA;
+    touch.velocityB = flipped ? velocityA : velocityB;
+}
+
+void ContactEvents2D::Deliver() {
+    // Callbacks that deactivate objects end more contacts; a few rounds deliver those too.
+    for (int round = 0; round < 16 && !_changed.empty(); ++round) {
+        std::vector<uint64_t> changed;
+        changed.swap(_changed);
+        for (uint64_t key : changed) Process(key);
+    }
+}
+
+void ContactEvents2D::Process(uint64_t key) {
+    auto it = _pairs.find(key);
+    if (it == _pairs.end()) return;
+    Pair& pair = it->second;
+    pair.queued = false;
+    Collider2D* a = pair.a.get();
+    Collider2D* b = pair.b.get();
+    if (pair.touching == 0) {
+        const bool exit = pair.reported && pair.trigger;
+        _pairs.erase(it);
+        // A collider that died takes its pairs with it; one that was only switched off still
+        // tells the other side that it left.
+        if (exit && a && b) {
+            SendTrigger(*a, *b, false);
+            SendTrigger(*b, *a, false);
+        }
+        return;
+    }
+    if (pair.reported || !a || !b) return;
+    pair.reported = true;
+    if (pair.trigger) {
+        SendTrigger(*a, *b, true);
+        SendTrigger(*b, *a, true);
+    } else {
+        const FirstTouch touch = pair.first;  // the callbacks may end this pair
+        SendCollision(*a, *b, touch, true);
+        SendCollision(*b, *a, touch, false);
+    }
+}
+
+// The collider's own object hears of its contacts, and so does its body's object when that is
+// another one (a compound body of child colliders).
+template <class F>
+void ContactEvents2D::SendToReceivers(Collider2D& self, F&& call) {
+    GameObject& own = self.gameObject();
+    ForEachEnabledComponent(own, call);
+    Rigidbody2D* body = self._placedRigidbody.get();
+    if (body && &body->gameObject() != &own && body->gameObject().IsAlive()) ForEachEnabledComponent(body->gameObject(), call);
+}
+
+void ContactEvents2D::SendTrigger(Collider2D& self, Collider2D& other, bool enter) {
+    if (!self.IsAlive() || !other.IsAlive() || !self.isActiveAndEnabled()) return;
+    if (enter && !other.isActiveAndEnabled()) return;  // switched off by an earlier callback
+    SendToReceivers(self, [&](Component& component) {
+        if (!other.IsAlive()) return;
+        if (enter) component.OnTriggerEnter2D(other);
+        else component.OnTriggerExit2D(other);
+    });
+}
+
+void ContactEvents2D::SendCollision(Collider2D& self, Collider2D& other, const FirstTouch& touch, bool selfIsA) {
+    if (!self.IsAlive() || !other.IsAlive() || !self.isActiveAndEnabled() || !other.isActiveAndEnabled()) return;
+    Collision2D collision;
+    collision.collider = &other;
+    collision.otherCollider = &self;
+    collision.rigidbody = other.attachedRigidbody();
+    collision.otherRigidbody = self.attachedRigidbody();
+    const b2Vec2 selfVelocity = selfIsA ? touch.velocityA : touch.velocityB;
+    const b2Vec2 otherVelocity = selfIsA ? touch.velocityB : touch.velocityA;
+    collision.relativeVelocity = ToGlm(otherVelocity - selfVelocity);
+    collision.contactCount = touch.pointCount;
+    const b2Vec2 normal = selfIsA ? -touch.normal : touch.normal;
+    for (int i = 0; i < touch.pointCount; ++i)
+        collision.contacts[i] = {ToGlm(touch.points[i]), ToGlm(normal), touch.separations[i]};
+    SendToReceivers(self, [&](Component& component) {
+        if (other.IsAlive()) component.OnCollisionEnter2D(collision);
+    });
+}

@@ -1,0 +1,189 @@
+#include "engine/physics2d/Physics2DWorld.h"
+
+#include <cassert>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/core/Debug.h"
+#include "engine/physics2d/Physics2D.h"
+
+namespace {
+
+Collider2D& ColliderOf(b2Fixture* fixture) {
+    return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+// Box2D's own filter has 16 category bits; the 32 layers and their matrix live in Physics2D, and
+// each fixture carries its layer in the group index, which nothing else here uses.
+class LayerFilter final : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return Physics2D::LayersCollide(a->GetFilterData().groupIndex, b->GetFilterData().groupIndex);
+    }
+};
+
+b2Vec2 GravityVector() {
+    const glm::vec2 g = Physics2D::gravity();
+    return {g.x, g.y};
+}
+
+}  // namespace
+
+Physics2DWorld::Physics2DWorld(Scene&) : _world(GravityVector()), _filter(std::make_unique<LayerFilter>()) {
+    _world.SetContactFilter(_filter.get());
+    _world.SetContactListener(&_events);
+}
+
+Physics2DWorld::~Physics2DWorld() {
+    // Objects moved to another scene outlive this world: they leave it without touching Box2D.
+    for (Collider2D* collider : _colliders.TakeAll()) {
+        collider->transform().RemoveWatcher(collider);
+        collider->_fixtures = {};
+        collider->_fixtureCount = 0;
+        collider->_body = nullptr;
+        collider->_staticChunk = -1;
+        collider->_world = nullptr;
+    }
+    for (Rigidbody2D* body : _rigidbodies.TakeAll()) {
+        body->transform().RemoveWatcher(body);
+        body->_body = nullptr;
+        body->_world = nullptr;
+    }
+    _dirty.TakeAll();
+    _moved.TakeAll();
+    _moving.TakeAll();
+}
+
+Physics2DWorld& Physics2DWorld::Of(const GameObject& object) { return object.scene()->System<Physics2DWorld>(); }
+
+void Physics2DWorld::FixedStep(float dt) {
+    SyncTransforms();
+    const std::vector<Rigidbody2D*> moving = _moving.TakeAll();
+    for (Rigidbody2D* body : moving) body->BeginMove(dt);
+    _world.Step(dt, VelocityIterations, PositionIterations);
+    for (Rigidbody2D* body : moving) body->EndMove();
+    PullTransforms();
+    _events.Deliver();
+}
+
+void Physics2DWorld::SyncTransforms() {
+    if (!_moved.empty())
+        for (Rigidbody2D* body : _moved.TakeAll()) body->PushTransformToBody();
+    if (!_dirty.empty())
+        for (Collider2D* collider : _dirty.TakeAll()) collider->Place();
+}
+
+void Physics2DWorld::PullTransforms() {
+    _pullingTransforms = true;
+    for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_staticBody) continue;
+        if (auto* rigidbody = reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer))
+            rigidbody->PullTransformFromBody();
+    }
+    _pullingTransforms = false;
+}
+
+void Physics2DWorld::Register(Collider2D& collider) {
+    collider._world = this;
+    collider._id = _nextColliderId++;
+    _colliders.Add(collider);
+}
+
+void Physics2DWorld::Unregister(Collider2D& collider) {
+    _colliders.Remove(collider);
+    _dirty.Remove(collider);
+    collider._world = nullptr;
+    collider._placedRigidbody.reset();
+}
+
+void Physics2DWorld::Unregister(Rigidbody2D& body) {
+    _rigidbodies.Remove(body);
+    _moved.Remove(body);
+    _moving.Remove(body);
+}
+
+b2Body* Physics2DWorld::CreateBody(const b2BodyDef& def) {
+    if (_world.IsLocked()) {
+        Debug::LogError("Physics2D: a Rigidbody2D was activated while the world is stepping; its body is made after the step");
+        assert(!"Rigidbody2D activated while the Box2D world is locked (inside its step)");
+        return nullptr;
+    }
+    return _world.CreateBody(&def);
+}
+
+void Physics2DWorld::DestroyBody(b2Body* body) { _world.DestroyBody(body); }
+
+b2Body& Physics2DWorld::StaticBodyWithRoom(int32_t& chunk) {
+    if (_openChunk >= _statics.size() || _statics[_openChunk].fixtures >= FixturesPerStaticBody) {
+        _openChunk = 0;
+        while (_openChunk < _statics.size() && _statics[_openChunk].fixtures >= FixturesPerStaticBody) ++_openChunk;
+        if (_openChunk == _statics.size()) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            _statics.push_back({_world.CreateBody(&def), 0});
+        }
+    }
+    chunk = static_cast<int32_t>(_openChunk);
+    return *_statics[_openChunk].body;
+}
+
+void Physics2DWorld::ReleaseStaticFixtures(int32_t chunk, int count) {
+    StaticChunk& released = _statics[chunk];
+    released.fixtures -= count;
+    if (_openChunk >= _statics.size() || _statics[_openChunk].fixtures >= FixturesPerStaticBody)
+        _openChunk = static_cast<size_t>(chunk);
+}
+
+void Physics2DWorld::Overlap(const ConvexShape2D& shape, uint32_t mask, bool hitTriggers, std::vector<Collider2D*>& out) {
+    SyncTransforms();
+    if (++_queryStamp == 0) ++_queryStamp;
+    struct Query final : b2QueryCallback {
+        const ConvexShape2D* shape;
+        std::vector<Collider2D*>* out;
+        uint32_t mask;
+        uint32_t stamp;
+        bool hitTriggers;
+        bool ReportFixture(b2Fixture* fixture) override {
+            Collider2D& collider = ColliderOf(fixture);
+            if (collider._queryStamp == stamp) return true;  // a capsule's other fixtures
+            collider._queryStamp = stamp;
+            if (!LayerMask(mask).Contains(collider.gameObject().layer())) return true;
+            if (collider.isTrigger() && !hitTriggers) return true;
+            if (ConvexShape2D::Distance(collider.WorldShape(), *shape) <= 0.0f) out->push_back(&collider);
+            return true;
+        }
+    } query;
+    query.shape = &shape;
+    query.out = &out;
+    query.mask = mask;
+    query.stamp = _queryStamp;
+    query.hitTriggers = hitTriggers;
+    _world.QueryAABB(&query, shape.Aabb());
+}
+
+std::optional<Physics2DWorld::RayHit> Physics2DWorld::Raycast(b2Vec2 from, b2Vec2 to, uint32_t mask, bool hitTriggers) {
+    SyncTransforms();
+    if (b2DistanceSquared(from, to) <= b2_epsilon * b2_epsilon) return std::nullopt;
+    struct Ray final : b2RayCastCallback {
+        std::optional<RayHit> hit;
+        uint32_t mask;
+        bool hitTriggers;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            Collider2D& collider = ColliderOf(fixture);
+            if (!LayerMask(mask).Contains(collider.gameObject().layer())) return -1.0f;
+            if (collider.isTrigger() && !hitTriggers) return -1.0f;
+            hit = RayHit{&collider, point, normal, fraction};
+            return fraction;  // only nearer hits from now on
+        }
+    } ray;
+    ray.mask = mask;
+    ray.hitTriggers = hitTriggers;
+    _world.RayCast(&ray, from, to);
+    return ray.hit;
+}
+
+void Physics2DWorld::RefilterAll() {
+    for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext())
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+}

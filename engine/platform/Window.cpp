@@ -1,0 +1,93 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Debug.h"
+
+struct Window::Handles {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+namespace {
+
+void RequestGlAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+}  // namespace
+
+Window::Window(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) {}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse stays a mouse; touches come as touches
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        Debug::LogWarning(fmt::format("No window: SDL video could not start ({})", SDL_GetError()));
+        return nullptr;
+    }
+    RequestGlAttributes();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    auto handles = std::make_unique<Handles>();
+    handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (handles->window) handles->context = SDL_GL_CreateContext(handles->window);
+    if (!handles->context) {
+        Debug::LogWarning(fmt::format("No window: an OpenGL 3.3 core context could not be made ({})", SDL_GetError()));
+        if (handles->window) SDL_DestroyWindow(handles->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(handles->window, handles->context);
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    std::unique_ptr<Window> window(new Window(std::move(handles)));
+    window->_fullscreen = options.fullscreen;
+    return window;
+}
+
+Window::~Window() {
+    if (_handles->context) SDL_GL_DeleteContext(_handles->context);
+    if (_handles->window) SDL_DestroyWindow(_handles->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+glm::ivec2 Window::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_handles->window, &w, &h);
+    return {w, h};
+}
+
+glm::ivec2 Window::size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_handles->window, &w, &h);
+    return {w, h};
+}
+
+float Window::dpi() const {
+    float ddpi = 0, hdpi = 0, vdpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(_handles->window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, &hdpi, &vdpi) != 0 || ddpi <= 0) return 96.0f;
+    return ddpi;
+}
+
+void Window::ToggleFullscreen() {
+    _fullscreen = !_fullscreen;
+    if (SDL_SetWindowFullscreen(_handles->window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Debug::LogWarning(fmt::format("Fullscreen could not be toggled ({})", SDL_GetError()));
+        _fullscreen = !_fullscreen;
+    }
+}
+
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_handles->window, title.c_str()); }
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(_handles->window); }
+
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(_handles->window, _handles->context); }

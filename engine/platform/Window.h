@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct WindowOptions {
+    int width = 540;  // portrait 9:16, in window points
+    int height = 960;
+    std::string title = "Meltpaint";
+    bool resizable = true;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool hidden = false;  // benchmarks and tests draw without showing the window
+};
+
+// The game's one window with its OpenGL 3.3 core context (high-DPI aware: sizes in pixels are
+// the drawable's). Made only through `Open`, which answers nullptr when there is no display.
+class Window {
+public:
+    static std::unique_ptr<Window> Open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    glm::ivec2 drawableSize() const;  // pixels
+    glm::ivec2 size() const;          // window points
+    float dpi() const;
+    bool fullscreen() const { return _fullscreen; }
+    void ToggleFullscreen();
+    void SetTitle(const std::string& title);
+    void SwapBuffers();
+    // Makes this window's context current on the calling thread.
+    void MakeCurrent();
+
+private:
+    struct Handles;
+    explicit Window(std::unique_ptr<Handles> handles);
+    std::unique_ptr<Handles> _handles;
+    bool _fullscreen = false;
+};

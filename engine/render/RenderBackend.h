@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/UiDrawList.h"
+
+// What one camera draws: batches in order, each one instanced call.
+struct CameraPass {
+    glm::mat4 viewProjection{1.0f};
+    Rect pixelRect;
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color clearColor;
+    std::vector<const Batch*> batches;
+};
+
+// Everything a backend needs for one frame. Pointers stay valid until the next frame is gathered.
+struct FrameData {
+    glm::ivec2 size{0};
+    std::vector<CameraPass> cameras;
+    glm::vec3 lightDirection{0, -1, 0};
+    Color lightColor;
+    Color ambientLight;
+    const std::vector<InstanceData>* uiInstances = nullptr;
+    const std::vector<UiDrawCall>* uiCalls = nullptr;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    size_t instances = 0;
+};
+
+// Draws frames: with OpenGL in a window, or not at all when headless.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    // False for the headless backend: the render system then gathers nothing.
+    virtual bool drawsFrames() const = 0;
+    virtual void Draw(const FrameData& frame) = 0;
+    // The pixels last drawn, bottom row first, RGBA; false when nothing can be read.
+    virtual bool ReadPixels(Texture2D& into) = 0;
+    virtual RenderStats lastStats() const = 0;
+};
+
+class NullRenderBackend final : public RenderBackend {
+public:
+    bool drawsFrames() const override { return false; }
+    void Draw(const FrameData&) override {}
+    bool ReadPixels(Texture2D&) override { return false; }
+    RenderStats lastStats() const override { return {}; }
+};

@@ -1,0 +1,115 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/SdlEventPump.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, std::unique_ptr<Window> window)
+    : _window(std::move(window)), _backend(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Install(Engine& engine, bool headless, const WindowOptions& options) {
+    std::unique_ptr<Window> window = headless ? nullptr : Window::Open(options);
+    std::unique_ptr<RenderBackend> backend;
+    if (window) {
+        auto gl = std::make_unique<GlRenderBackend>();
+        if (gl->ready()) backend = std::move(gl);
+        else window.reset();
+    }
+    if (!window) {
+        if (!headless) Debug::Log("no display: running headless");
+        Application::SetHeadless(true);
+        Screen::SetSize(options.width, options.height);
+        return engine.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
+    }
+    engine.AddSystem<SdlEventPump>(*window);
+    Screen::SetDpi(window->dpi());
+    return engine.AddSystem<RenderSystem>(std::move(backend), std::move(window));
+}
+
+RenderSystem* RenderSystem::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::SyncScreen() {
+    if (!_window) return;
+    const glm::ivec2 size = _window->drawableSize();
+    Screen::SetSize(size.x, size.y);
+    Screen::SetFullScreen(_window->fullscreen());
+}
+
+void RenderSystem::Render() {
+    if (!_backend->drawsFrames()) {
+        _ui.Clear();
+        return;
+    }
+    SyncScreen();
+    Renderer::CompactRegistry();
+    _frame.size = {Screen::width(), Screen::height()};
+    _frame.lightDirection = RenderSettings::lightDirection;
+    _frame.lightColor = RenderSettings::lightColor;
+    _frame.ambientLight = RenderSettings::ambientLight;
+    GatherCameras();
+    _ui.Build(_uiInstances, _uiCalls);
+    _ui.Clear();
+    _frame.uiInstances = &_uiInstances;
+    _frame.uiCalls = &_uiCalls;
+    _backend->Draw(_frame);
+    _hasFrame = true;
+    if (_window) _window->SwapBuffers();
+}
+
+void RenderSystem::GatherCameras() {
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    while (_queues.size() < cameras.size()) _queues.push_back(std::make_unique<RenderQueue>());
+    _frame.cameras.clear();
+    const auto& renderers = Renderer::registered();
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const Camera& camera = *cameras[i];
+        const Transform& t = camera.transform();
+        RenderQueue& queue = *_queues[i];
+        queue.Begin({t.position(), t.forward(), t.right(), t.up()});
+        const uint32_t mask = camera.cullingMask;
+        for (Renderer* renderer : renderers)
+            if (renderer && (mask >> renderer->gameObject().layer() & 1u)) renderer->Collect(queue);
+        CameraPass pass;
+        pass.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+        pass.pixelRect = camera.pixelRect();
+        pass.clearFlags = camera.clearFlags;
+        pass.clearColor = camera.backgroundColor;
+        pass.batches = queue.Sorted();
+        _frame.cameras.push_back(std::move(pass));
+    }
+}
+
+std::shared_ptr<Texture2D> RenderSystem::CaptureFrame() {
+    if (!_backend->drawsFrames() || !_hasFrame) return nullptr;
+    // The back buffer is undefined after a swap: draw the last frame again, then read it.
+    _backend->Draw(_frame);
+    auto pixels = std::make_shared<Texture2D>(_frame.size.x, _frame.size.y);
+    if (!_backend->ReadPixels(*pixels)) return nullptr;
+    return pixels;
+}
+
+bool RenderSystem::Screenshot(const std::filesystem::path& path) {
+    auto pixels = CaptureFrame();
+    if (!pixels) {
+        Debug::LogWarning(fmt::format("Screenshot {} not written: {}", path.string(),
+                                      headless() ? "running headless, nothing is drawn" : "no frame drawn yet"));
+        return false;
+    }
+    pixels->SetName("screenshot");
+    if (!pixels->SaveToPng(path)) return false;
+    Debug::Log(fmt::format("Screenshot written to {}", path.string()));
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/UiDrawList.h"
+
+// Draws every frame after LateUpdate: for each enabled camera (by depth) the enabled renderers
+// of its culling mask, then the UI draw list, then presents. With the headless backend it gathers
+// nothing, so a headless frame costs nothing here.
+class RenderSystem final : public EngineSystem {
+public:
+    RenderSystem(std::unique_ptr<RenderBackend> backend, std::unique_ptr<Window> window = nullptr);
+    ~RenderSystem() override;
+
+    // The platform's event pump and a render system: in a window with OpenGL, or headless when
+    // asked or when no window can be opened ("no display: running headless").
+    static RenderSystem& Install(Engine& engine, bool headless, const WindowOptions& options = {});
+    static RenderSystem* Current();
+
+    void Render() override;
+    // Writes the last frame drawn as a PNG (top row first); false, with a log line, when there is
+    // nothing to read (headless) or the file cannot be written.
+    bool Screenshot(const std::filesystem::path& path);
+    // The last frame's pixels, bottom row first; nullptr when headless.
+    std::shared_ptr<Texture2D> CaptureFrame();
+
+    UiDrawList& ui() { return _ui; }
+    bool headless() const { return !_backend->drawsFrames(); }
+    Window* window() const { return _window.get(); }
+    RenderBackend& backend() { return *_backend; }
+    RenderStats stats() const { return _backend->lastStats(); }
+
+private:
+    void GatherCameras();
+    void SyncScreen();
+
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<RenderBackend> _backend;  // after the window: it goes first, with the context alive
+    std::vector<std::unique_ptr<RenderQueue>> _queues;
+    UiDrawList _ui;
+    std::vector<InstanceData> _uiInstances;
+    std::vector<UiDrawCall> _uiCalls;
+    FrameData _frame;
+    bool _hasFrame = false;
+};

@@ -1,0 +1,90 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/SortingLayer.h"
+
+namespace {
+
+// Removal leaves a hole; holes are squeezed out at the start of a frame, keeping the order, so
+// renderers that overlap at the same sorting keep their stacking when others disappear.
+struct Registry {
+    std::vector<Renderer*> items;
+    size_t holes = 0;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+Renderer::~Renderer() {
+    if (_registryIndex >= 0) OnDisable();
+}
+
+void Renderer::SetSortingLayerName(const std::string& name) { _sortingLayer = SortingLayer::GetLayerValueFromName(name); }
+
+const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
+    return _material ? _material : defaultMaterial();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    _material = std::move(material);
+    _ownsMaterial = false;
+}
+
+Material& Renderer::material() {
+    if (!_ownsMaterial) {
+        _material = sharedMaterial()->Clone();
+        _ownsMaterial = true;
+    }
+    return *_material;
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+    _material = std::move(material);
+    _ownsMaterial = _material != nullptr;
+}
+
+const std::shared_ptr<Material>& Renderer::defaultMaterial() const { return Material::defaultSprite(); }
+
+BatchKey Renderer::KeyFor(const Material& material, const Texture2D* texture, MeshKind mesh) const {
+    BatchKey key;
+    key.texture = texture;
+    key.sortingLayer = _sortingLayer;
+    key.sortingOrder = sortingOrder;
+    key.mesh = mesh;
+    key.program = ProgramFor(material.shader());
+    key.blend = material.blend();
+    return key;
+}
+
+void Renderer::OnEnable() {
+    if (_registryIndex >= 0) return;
+    Registry& registry = TheRegistry();
+    _registryIndex = static_cast<int32_t>(registry.items.size());
+    registry.items.push_back(this);
+}
+
+void Renderer::OnDisable() {
+    if (_registryIndex < 0) return;
+    Registry& registry = TheRegistry();
+    registry.items[_registryIndex] = nullptr;
+    ++registry.holes;
+    _registryIndex = -1;
+}
+
+const std::vector<Renderer*>& Renderer::registered() { return TheRegistry().items; }
+
+void Renderer::CompactRegistry() {
+    Registry& registry = TheRegistry();
+    if (registry.holes == 0) return;
+    size_t kept = 0;
+    for (Renderer* renderer : registry.items) {
+        if (!renderer) continue;
+        renderer->_registryIndex = static_cast<int32_t>(kept);
+        registry.items[kept++] = renderer;
+    }
+    registry.items.resize(kept);
+    registry.holes = 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderQueue.h"
+
+// Something visible. A renderer is drawn while it is enabled and its object is active: it joins
+// the render system's list when enabled and leaves it when disabled, so the frame never scans
+// objects that draw nothing. Drawing order among transparent renderers: sorting layer, then
+// `sortingOrder`, then far to near.
+class Renderer : public Component {
+public:
+    ~Renderer() override;
+
+    int sortingLayerID() const { return _sortingLayer; }
+    void SetSortingLayerID(int value) { _sortingLayer = value; }
+    void SetSortingLayerName(const std::string& name);
+    int sortingOrder = 0;
+
+    // The material shared with others; `material()` gives this renderer its own copy on first
+    // use (later changes of the shared one no longer reach it), as per-object colours need.
+    const std::shared_ptr<Material>& sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    Material& material();
+    void SetMaterial(std::shared_ptr<Material> material);
+
+    virtual Bounds bounds() const = 0;
+    // Adds this frame's instances for the camera of `queue`.
+    virtual void Collect(RenderQueue& queue) = 0;
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+    // The renderers to draw, in the order they were enabled; entries may be null (removed).
+    static const std::vector<Renderer*>& registered();
+    static void CompactRegistry();
+
+protected:
+    virtual const std::shared_ptr<Material>& defaultMaterial() const;
+    BatchKey KeyFor(const Material& material, const Texture2D* texture, MeshKind mesh) const;
+
+private:
+    std::shared_ptr<Material> _material;
+    int32_t _registryIndex = -1;
+    int _sortingLayer = 0;
+    bool _ownsMaterial = false;
+};

@@ -1,0 +1,64 @@
+#include "engine/render/TextMesh.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/render/RenderBounds.h"
+
+namespace {
+
+// Where the text's own box goes in the layout: the anchor point at (0, 0).
+glm::vec2 AnchorOffset(TextAnchor anchor, glm::vec2 size) {
+    const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
+    return {-size.x * column * 0.5f, -size.y + size.y * row * 0.5f};
+}
+
+}  // namespace
+
+TextLayout TextMesh::LayoutText() const {
+    const Font& face = font ? *font : Font::Default();
+    TextSettings settings;
+    settings.fontSize = fontSize;
+    settings.lineSpacing = lineSpacing;
+    settings.alignment = static_cast<TextAnchor>(static_cast<int>(anchor) % 3);  // lines aligned, block at the top
+    const glm::vec2 size = face.MeasureText(text, fontSize) * glm::vec2(1.0f, lineSpacing);
+    const glm::vec2 offset = AnchorOffset(anchor, size);
+    settings.rect = Rect(offset.x, offset.y, size.x, size.y);
+    return face.Layout(text, settings);
+}
+
+Bounds TextMesh::bounds() const {
+    const TextLayout layout = LayoutText();
+    const glm::mat4 world = transform().localToWorldMatrix();
+    Bounds box(transform().position(), glm::vec3(0.0f));
+    for (const GlyphQuad& g : layout.glyphs) {
+        box.Encapsulate(glm::vec3(world * glm::vec4(g.quad.xMin(), g.quad.yMin(), 0, 1)));
+        box.Encapsulate(glm::vec3(world * glm::vec4(g.quad.xMax(), g.quad.yMax(), 0, 1)));
+    }
+    return box;
+}
+
+void TextMesh::Collect(RenderQueue& queue) {
+    if (text.empty()) return;
+    const TextLayout layout = LayoutText();
+    const std::shared_ptr<Texture2D>& atlas = Font::atlas();
+    const Material& mat = *sharedMaterial();
+    BatchKey key = KeyFor(mat, atlas.get(), MeshKind::Quad);
+    key.program = Program::Text;
+    key.blend = BlendMode::Alpha;
+    const glm::mat4 world = queue.WorldMatrix(transform());
+    const float outline = std::clamp(outlineWidth / Font::DistanceRange(), 0.0f, 0.95f) * 0.5f;
+    for (const GlyphQuad& g : layout.glyphs) {
+        glm::mat4 m = world;
+        const glm::vec2 c = g.quad.center();
+        m[3] += m[0] * c.x + m[1] * c.y;
+        m[0] *= g.quad.width;
+        m[1] *= g.quad.height;
+        InstanceData& instance = queue.Add(key, atlas, glm::vec3(m[3]));
+        instance.SetModel(m);
+        instance.SetColor(color * mat.color());
+        instance.SetColor2(outlineColor);
+        instance.SetUv(g.uv);
+        instance.SetParams(0.0f, 0.0f, outline);
+    }
+}

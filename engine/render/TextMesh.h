@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+
+// Text in the world, in the object's XY plane: `anchor` says which point of the text block sits
+// on the object's origin; `fontSize` is the em in world units.
+class TextMesh final : public Renderer {
+public:
+    std::string text;
+    Font* font = nullptr;  // null: Font::Default()
+    float fontSize = 1.0f;
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    float lineSpacing = 1.0f;
+    Color color = Color::white();
+    Color outlineColor = Color::clear();
+    float outlineWidth = 0.0f;  // share of the em, up to Font::DistanceRange()
+
+    Bounds bounds() const override;
+    void Collect(RenderQueue& queue) override;
+
+private:
+    TextLayout LayoutText() const;
+};

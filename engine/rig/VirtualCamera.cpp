@@ -1,0 +1,100 @@
+#include "engine/rig/VirtualCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/rig/TargetGroup.h"
+#include "engine/rig/VirtualCameraRegistry.h"
+
+namespace {
+
+const TargetGroup* GroupOf(const Transform* target) {
+    const TargetGroup* group = target ? target->gameObject().GetComponent<TargetGroup>() : nullptr;
+    return group && !group->IsEmpty() ? group : nullptr;
+}
+
+glm::vec3 AimPoint(const Transform& target) {
+    const TargetGroup* group = GroupOf(&target);
+    return group ? group->Center() : target.position();
+}
+
+}  // namespace
+
+void VirtualCamera::SetGroupFraming(bool adjustLens, float padding) {
+    _adjustLens = adjustLens;
+    _padding = std::max(0.0f, padding);
+}
+
+void VirtualCamera::SetLensLimits(float minOrthographicSize, float maxOrthographicSize, float minFieldOfView,
+                                  float maxFieldOfView) {
+    _minOrthographicSize = std::max(0.01f, minOrthographicSize);
+    _maxOrthographicSize = std::max(_minOrthographicSize, maxOrthographicSize);
+    _minFieldOfView = std::clamp(minFieldOfView, 1.0f, 179.0f);
+    _maxFieldOfView = std::clamp(maxFieldOfView, _minFieldOfView, 179.0f);
+}
+
+glm::vec3 VirtualCamera::FollowPoint() const { return AimPoint(*_follow) + _followOffset; }
+
+float VirtualCamera::FramedOrthographicSize(float aspect) const {
+    const TargetGroup* group = GroupOf(_follow.get());
+    if (!group) return _lens.orthographicSize;
+    // The half-height that shows every member's sphere, measured on the camera's own axes.
+    const glm::quat r = _state.rotation;
+    const glm::vec3 right = r * glm::vec3(1, 0, 0), up = r * glm::vec3(0, 1, 0);
+    float half = 0.0f;
+    for (const TargetGroup::Member& m : group->WeightedMembers()) {
+        const glm::vec3 d = m.position - _state.position;
+        half = std::max({half, std::abs(glm::dot(d, up)) + m.radius, (std::abs(glm::dot(d, right)) + m.radius) / aspect});
+    }
+    return std::clamp(half * (1.0f + _padding), _minOrthographicSize, _maxOrthographicSize);
+}
+
+float VirtualCamera::FramedFieldOfView(float aspect) const {
+    const TargetGroup* group = GroupOf(_follow.get());
+    if (!group) return _lens.fieldOfView;
+    const glm::quat r = _state.rotation;
+    const glm::vec3 right = r * glm::vec3(1, 0, 0), up = r * glm::vec3(0, 1, 0), forward = r * glm::vec3(0, 0, 1);
+    float slope = 0.0f;  // tangent of the half field of view that shows every member
+    for (const TargetGroup::Member& m : group->WeightedMembers()) {
+        const glm::vec3 d = m.position - _state.position;
+        const float depth = std::max(glm::dot(d, forward) - m.radius, _lens.nearClipPlane);
+        slope = std::max({slope, (std::abs(glm::dot(d, up)) + m.radius) / depth,
+                          (std::abs(glm::dot(d, right)) + m.radius) / (depth * aspect)});
+    }
+    const float fov = glm::degrees(2.0f * std::atan(slope * (1.0f + _padding)));
+    return std::clamp(fov, _minFieldOfView, _maxFieldOfView);
+}
+
+const CameraState& VirtualCamera::UpdateState(float deltaTime, float aspect) {
+    Transform& t = transform();
+    glm::vec3 position = t.position();
+    if (_follow) {
+        const glm::vec3 goal = FollowPoint();
+        const float keep = _placed && _damping > 0.0f ? std::exp(-deltaTime / _damping) : 0.0f;
+        position = glm::mix(goal, position, keep);
+        t.SetPosition(position);
+    }
+    if (_lookAt) {
+        const glm::vec3 direction = AimPoint(*_lookAt) - position;
+        if (glm::length(direction) > 1e-5f) t.LookAt(position + direction);
+    }
+    _placed = true;
+    _state.position = position;
+    _state.rotation = t.rotation();
+    _state.lens = _lens;
+    if (_adjustLens && aspect > 0.0f) {
+        if (_lens.orthographic) _state.lens.orthographicSize = FramedOrthographicSize(aspect);
+        else _state.lens.fieldOfView = FramedFieldOfView(aspect);
+    }
+    return _state;
+}
+
+void VirtualCamera::OnEnable() { _activationOrder = VirtualCameraRegistry::Get().Add(this); }
+
+void VirtualCamera::OnDisable() {
+    if (auto* registry = VirtualCameraRegistry::Find()) registry->Remove(this);
+}

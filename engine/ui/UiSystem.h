@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Engine.h"
+
+class Camera;
+class Canvas;
+class EventSystem;
+class GameObject;
+class Graphic;
+class UiDrawList;
+
+// The UI of the running game: the canvases, their layout every frame, presses routed through
+// the event system at the start of the frame, and the screen-space canvases handed to the
+// renderer's UI list after the world. Installed on first use (after the input step).
+class UiSystem final : public EngineSystem {
+public:
+    static UiSystem& Get();
+    static UiSystem* Find();
+    // The camera a press on this object's canvas is seen through: none on a screen-space canvas.
+    static Camera* EventCameraFor(const GameObject& object);
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    void Register(EventSystem* eventSystem);
+    void Unregister(EventSystem* eventSystem);
+    // The first enabled event system; the one that routes presses.
+    EventSystem* currentEventSystem() const;
+    uint64_t NextWakeOrder() { return ++_wakeCounter; }
+
+    // Canvases that draw as layers, in drawing order: world-space ones, then screen-space ones
+    // by sorting order, ties in wake order.
+    std::vector<Canvas*> SortedCanvases() const;
+    struct Hit {
+        Graphic* graphic = nullptr;
+        Canvas* canvas = nullptr;
+    };
+    // The topmost press-taking graphic under a screen point: last in drawing order, inside every
+    // mask above it, under no canvas group that lets presses through.
+    Hit Raycast(glm::vec2 screenPoint) const;
+    // Fits screen canvases to the screen, runs the layout groups and refreshes widget tints.
+    void UpdateLayout();
+    // Adds every screen-space canvas to `list`, in order.
+    void Draw(UiDrawList& list);
+
+    void BeginFrame() override;
+    void Render() override;
+
+private:
+    std::vector<Canvas*> _canvases;
+    std::vector<EventSystem*> _eventSystems;
+    uint64_t _wakeCounter = 0;
+};
