@@ -1,0 +1,93 @@
+#include "game/analytics/AnalyticsEvent.h"
+
+#include "engine/core/Report.h"
+#include "game/settings/SkinData.h"
+#include "game/settings/WeaponData.h"
+
+void AnalyticsEvent::Log() const {
+    Report::Write("analytics", {{"service", "firebase"}, {"name", Name()}});
+    LogGameAnalyticsEvent();
+}
+
+void AnalyticsEvent::ProgressionEvent(const char* status, const std::string& progression) {
+    Report::Write("analytics", {{"service", "gameanalytics"},
+                                {"event", "progression"},
+                                {"status", status},
+                                {"progression", progression}});
+}
+
+void AnalyticsEvent::DesignEvent(const std::string& eventName, nlohmann::json fields) {
+    Report::Write("analytics",
+                  {{"service", "gameanalytics"}, {"event", "design"}, {"name", eventName}, {"fields", std::move(fields)}});
+}
+
+void AnalyticsEvent::AdEvent(const char* action, const char* adType, const std::string& placement) {
+    Report::Write("analytics", {{"service", "gameanalytics"},
+                                {"event", "ad"},
+                                {"action", action},
+                                {"adType", adType},
+                                {"network", "admob"},
+                                {"placement", placement}});
+}
+
+std::string AnalyticsEvent::LevelStarted::Name() const { return "level_started_" + std::to_string(_level); }
+void AnalyticsEvent::LevelStarted::LogGameAnalyticsEvent() const { ProgressionEvent("Start", std::to_string(_level)); }
+
+std::string AnalyticsEvent::LevelFailed::Name() const { return "level_failed_" + std::to_string(_level); }
+void AnalyticsEvent::LevelFailed::LogGameAnalyticsEvent() const { ProgressionEvent("Fail", std::to_string(_level)); }
+
+std::string AnalyticsEvent::LevelCompleted::Name() const { return "level_completed_" + std::to_string(_level); }
+void AnalyticsEvent::LevelCompleted::LogGameAnalyticsEvent() const {
+    ProgressionEvent("Complete", std::to_string(_level));
+}
+
+std::string AnalyticsEvent::LevelRestarted::Name() const { return "level_restarted_" + std::to_string(_level); }
+void AnalyticsEvent::LevelRestarted::LogGameAnalyticsEvent() const { DesignEvent("level_restarted", {{"level", _level}}); }
+
+std::string AnalyticsEvent::PerkPurchased::GetPerkName(PerkType perkType) {
+    switch (perkType) {
+        case PerkType::Length: return "length";
+        case PerkType::Damage: return "damage";
+        case PerkType::Fuel: return "fuel";
+        case PerkType::Size: return "size";
+        case PerkType::Bomb: return "bomb";
+    }
+    return "unknown";
+}
+std::string AnalyticsEvent::PerkPurchased::Name() const { return "perk_purchased_" + GetPerkName(_perkType); }
+void AnalyticsEvent::PerkPurchased::LogGameAnalyticsEvent() const {
+    DesignEvent("perk_purchased", {{"perk_type", GetPerkName(_perkType)}});
+}
+
+std::string AnalyticsEvent::UpgradePurchased::GetUpgradeName(UpgradeType upgradeType) {
+    switch (upgradeType) {
+        case UpgradeType::MaxFuel: return "max_fuel";
+        case UpgradeType::CoinMultiplier: return "coin_multiplier";
+        case UpgradeType::Attractor: return "attractor";
+    }
+    return "unknown";
+}
+std::string AnalyticsEvent::UpgradePurchased::Name() const { return "upgrade_purchased_" + GetUpgradeName(_upgradeType); }
+void AnalyticsEvent::UpgradePurchased::LogGameAnalyticsEvent() const {
+    DesignEvent("upgrade_purchased", {{"upgrade_type", GetUpgradeName(_upgradeType)}});
+}
+
+AnalyticsEvent::WeaponUnlocked AnalyticsEvent::WeaponUnlocked::Build(const WeaponData& weaponData) {
+    return WeaponUnlocked(weaponData.ID);
+}
+std::string AnalyticsEvent::WeaponUnlocked::Name() const { return "weapon_unlocked_" + _weaponId; }
+void AnalyticsEvent::WeaponUnlocked::LogGameAnalyticsEvent() const {
+    DesignEvent("weapon_unlocked", {{"weapon_id", _weaponId}});
+}
+
+AnalyticsEvent::SkinUnlocked AnalyticsEvent::SkinUnlocked::Build(const SkinData& skinData) {
+    return SkinUnlocked(skinData.ID);
+}
+std::string AnalyticsEvent::SkinUnlocked::Name() const { return "skin_unlocked_" + _skinId; }
+void AnalyticsEvent::SkinUnlocked::LogGameAnalyticsEvent() const { DesignEvent("skin_unlocked", {{"skin_id", _skinId}}); }
+
+AnalyticsEvent::SkinSelected AnalyticsEvent::SkinSelected::Build(const SkinData& skinData) {
+    return SkinSelected(skinData.ID);
+}
+std::string AnalyticsEvent::SkinSelected::Name() const { return "skin_selected_" + _skinId; }
+void AnalyticsEvent::SkinSelected::LogGameAnalyticsEvent() const { DesignEvent("skin_selected", {{"skin_id", _skinId}}); }

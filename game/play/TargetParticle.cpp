@@ -1,0 +1,163 @@
+#include "game/play/TargetParticle.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/flow/ObjectExtensions.h"
+#include "game/play/FluidParticle.h"
+#include "game/play/Health.h"
+#include "game/settings/GameSettings.h"
+
+namespace {
+
+// Halves go to the even neighbour.
+int RoundToEven(float value) {
+    const double rounded = std::nearbyint(static_cast<double>(value));
+    return static_cast<int>(std::clamp(rounded, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+}  // namespace
+
+void TargetParticle::SetParts(Parts parts) {
+    _renderer = parts.renderer;
+    _sprite = dynamic_cast<SpriteRenderer*>(parts.renderer);
+    _collider = parts.collider;
+    _health = parts.health;
+    _fluidParticleTemplate = std::move(parts.fluidParticleTemplate);
+}
+
+const GameSettings& TargetParticle::Settings() { return ObjectExtensions::GameSettings(nullptr); }
+
+void TargetParticle::Setup(int positionIndexX, int positionIndexY, Color fixedHeatColor) {
+    _positionIndexX = positionIndexX;
+    _positionIndexY = positionIndexY;
+    _fixedHeatColor = fixedHeatColor;
+}
+
+void TargetParticle::SetColor(Color color) {
+    SetRendererColor(color);
+    _originalColor = color;
+}
+
+Color TargetParticle::CurrentColor() const {
+    if (_sprite) return _sprite->color;
+    return _renderer ? _renderer->sharedMaterial()->color() : Color();
+}
+
+void TargetParticle::SetRendererColor(Color color) {
+    if (_sprite) _sprite->color = color;
+    else if (_renderer) _renderer->material().SetColor(color);
+}
+
+void TargetParticle::TakeDamage(float damage) {
+    if (_health) _health->AddHealth(-damage);
+    _onDamaged.Invoke(this);
+}
+
+void TargetParticle::SetCollidersEnabled(bool enabled) {
+    if (_collider) _collider->SetEnabled(enabled);
+}
+
+void TargetParticle::Start() {
+    if (!_health) {
+        Debug::LogError("TargetParticle '" + gameObject().name() + "' has no Health; it stays inert");
+        SetUpdateEnabled(false);
+        return;
+    }
+    ApplyGeometryNoise();
+    // Without the heat look the damage flag is never set; the target still has to wake up to
+    // regenerate after a hit.
+    if (Settings().TargetChangeColorByHeat) _health->OnHealthChanged().Add([this] { DamageParticle(); });
+    else _health->OnHealthChanged().Add([this] { SetUpdateEnabled(true); });
+    _health->OnUnitKilled().Add([this] { KillParticle(); });
+    _health->Setup(Hp());
+    CreateHiddenFluid();
+    if (!HasWork()) SetUpdateEnabled(false);
+}
+
+void TargetParticle::ApplyGeometryNoise() {
+    const float s = RandomRotationStrength();
+    const float u1 = Random::value();
+    const float u2 = Random::value();
+    const float u3 = Random::value();
+    transform().SetEulerAngles({u1 * s, -u2 * s, -u3 * s});
+    const float k = RandomScaleStrength();
+    const float sx = Random::value();
+    const float sy = Random::value();
+    const float sz = Random::value();
+    transform().SetLocalScale(transform().localScale() + glm::vec3(sx, sy, sz) * k);
+}
+
+void TargetParticle::CreateHiddenFluid() {
+    FluidParticle* fluid = Instantiate(_fluidParticleTemplate, transform().position(), glm::quat(1, 0, 0, 0));
+    if (!fluid) return;
+    fluid->Setup(_originalColor, Color::white());
+    fluid->gameObject().SetActive(false);
+    _fluid = fluid;
+}
+
+void TargetParticle::DamageParticle() {
+    _receivedDamageInTimeFrame = true;
+    SetUpdateEnabled(true);
+    HeatParticle();
+}
+
+void TargetParticle::HeatParticle() {
+    const float f = std::clamp(_health->CurrentHp() / _health->Hp(), 0.0f, 1.0f);
+    SetRendererColor(_fixedHeatColor + (_originalColor - _fixedHeatColor) * f);
+}
+
+void TargetParticle::KillParticle() {
+    OnParticleKilled();
+    _onKilled.Invoke(this);
+}
+
+void TargetParticle::Update() {
+    UpdateRegenerationHealth();
+    if (!HasWork()) SetUpdateEnabled(false);
+}
+
+void TargetParticle::UpdateRegenerationHealth() {
+    if (_receivedDamageInTimeFrame) {
+        _receivedDamageInTimeFrame = false;
+        return;
+    }
+    const float regeneration = RegenerationPerSecond();
+    if (regeneration > 0.0f && _health->Hp() > _health->CurrentHp())
+        _health->AddHealth(regeneration * Time::deltaTime());
+}
+
+bool TargetParticle::HasWork() const {
+    if (!_health || _health->CurrentHp() <= 0.0f) return false;
+    return _receivedDamageInTimeFrame || (RegenerationPerSecond() > 0.0f && _health->Hp() > _health->CurrentHp());
+}
+
+void TargetParticle::MeltParticle() {
+    if (_collider) _collider->SetEnabled(false);
+    const GameSettings& settings = Settings();
+    const float fluidByTarget = settings.FluidByTarget;
+    const int passes = fluidByTarget >= 1.0f ? RoundToEven(fluidByTarget) : 1;
+    // A share of 0 or less would make every drop infinitely rare: show each one instead.
+    const int spacing = fluidByTarget > 0.0f && fluidByTarget < 1.0f ? std::max(1, RoundToEven(1.0f / fluidByTarget)) : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        const float offsetX = Random::Range(0.0f, settings.FluidSpawnMaxRandomOffset);
+        const float offsetY = Random::Range(0.0f, settings.FluidSpawnMaxRandomOffset);
+        if (_spawnedParticles % spacing == 0 && _fluid) {
+            _fluid->transform().SetPosition(transform().position() + glm::vec3(offsetX, offsetY, 0.0f));
+            _fluid->gameObject().SetActive(true);
+        }
+        ++_spawnedParticles;
+    }
+    DestroyParticle();
+}
+
+void TargetParticle::DestroyParticle() {
+    gameObject().SetActive(false);
+    Object::Destroy(&gameObject());
+}

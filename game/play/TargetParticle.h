@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Color.h"
+
+class Collider2D;
+class FluidParticle;
+class GameSettings;
+class Health;
+class Renderer;
+class SpriteRenderer;
+
+// One pixel of a picture (or a bomb part): hit points, a look that heats up, and a fluid drop made
+// hidden at start so that melting creates nothing.
+//
+// A target with nothing to do (no pending damage flag, nothing to regenerate) leaves the update
+// list and rejoins on its next health change, so a large idle picture costs no frame time.
+class TargetParticle : public Component {
+public:
+    // What the template wires up.
+    struct Parts {
+        Renderer* renderer = nullptr;
+        Collider2D* collider = nullptr;
+        ::Health* health = nullptr;
+        Template<FluidParticle> fluidParticleTemplate;
+    };
+    void SetParts(Parts parts);
+
+    Event<TargetParticle*>& OnDamaged() { return _onDamaged; }
+    Event<TargetParticle*>& OnKilled() { return _onKilled; }
+    int PositionIndexX() const { return _positionIndexX; }
+    int PositionIndexY() const { return _positionIndexY; }
+    ::Renderer* Renderer() const { return _renderer; }
+    ::Health* Health() const { return _health; }
+    Collider2D* collider() const { return _collider; }
+    FluidParticle* fluid() const { return _fluid.get(); }
+    Color OriginalColor() const { return _originalColor; }
+    // The colour the renderer shows now.
+    Color CurrentColor() const;
+
+    virtual float Hp() const = 0;
+    virtual float RegenerationPerSecond() const = 0;
+    virtual float RandomRotationStrength() const = 0;
+    virtual float RandomScaleStrength() const = 0;
+
+    void Setup(int positionIndexX, int positionIndexY, Color fixedHeatColor);
+    void SetColor(Color color);
+    void TakeDamage(float damage);
+    Color GetHeatColor() const { return _fixedHeatColor; }
+    // Kept for the border-colliders mode of the generators.
+    void SetCollidersEnabled(bool enabled);
+
+    // Melt passes of every target since the program started.
+    static int32_t spawnedParticles() { return _spawnedParticles; }
+
+    void Start() override;
+    void Update() override;
+
+protected:
+    virtual void HeatParticle();
+    virtual void OnParticleKilled() = 0;
+
+    void MeltParticle();
+    void DestroyParticle();
+    void SetRendererColor(Color color);
+    static const GameSettings& Settings();
+
+private:
+    void ApplyGeometryNoise();
+    void DamageParticle();
+    void KillParticle();
+    void UpdateRegenerationHealth();
+    bool HasWork() const;
+    void CreateHiddenFluid();
+
+    static inline int32_t _spawnedParticles = 0;
+
+    ::Renderer* _renderer = nullptr;
+    SpriteRenderer* _sprite = nullptr;  // tinted directly: no material copy per pixel
+    Collider2D* _collider = nullptr;
+    ::Health* _health = nullptr;
+    Template<FluidParticle> _fluidParticleTemplate;
+    Event<TargetParticle*> _onDamaged;
+    Event<TargetParticle*> _onKilled;
+    int _positionIndexX = 0;
+    int _positionIndexY = 0;
+    Color _originalColor;
+    Color _fixedHeatColor;
+    bool _receivedDamageInTimeFrame = false;
+    Ref<FluidParticle> _fluid;
+};

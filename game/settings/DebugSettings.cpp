@@ -1,0 +1,17 @@
+#include "game/settings/DebugSettings.h"
+
+#include "game/settings/SettingsReader.h"
+
+void DebugSettings::ReadFields(SettingsReader& reader) {
+    reader.Read("HideCursor", HideCursor);
+    reader.Read("CustomFrameRate", CustomFrameRate);
+    reader.Read("UseDebugLevel", UseDebugLevel);
+    reader.ReadRecord("DebugLevelData", DebugLevelData);
+    reader.Read("UnlockAllSkins", UnlockAllSkins);
+    reader.Read("UseCustomPerkSize", UseCustomPerkSize);
+    reader.Read("CustomPerkSize", CustomPerkSize);
+    reader.Read("ShowFlameCollider", ShowFlameCollider);
+    reader.Read("DebugFlameCollider", DebugFlameCollider);
+    reader.Read("ShowAddCoinsButton", ShowAddCoinsButton);
+    reader.Read("CoinsToAdd", CoinsToAdd);
+}

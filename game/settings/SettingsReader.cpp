@@ -1,0 +1,140 @@
+#include "game/settings/SettingsReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/Application.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+const char* JsonTypeName(const nlohmann::json& json) {
+    if (json.is_boolean()) return "true/false";
+    if (json.is_number()) return "a number";
+    return json.type_name();  // "string", "array", "object", "null"
+}
+
+std::filesystem::path TextureFile(const std::string& name) {
+    std::filesystem::path file = Application::assetsPath() / "textures" / name;
+    if (file.extension() != ".png") file += ".png";
+    return file;
+}
+
+}  // namespace
+
+SettingsReader::SettingsReader(const nlohmann::json& json, std::string file) : _json(json), _file(std::move(file)) {}
+
+const nlohmann::json* SettingsReader::Find(const char* field) {
+    _read.insert(field);
+    auto it = _json.find(field);
+    return it == _json.end() ? nullptr : &*it;
+}
+
+void SettingsReader::Error(const char* field, const std::string& problem) const {
+    Debug::LogError(_file + ": field '" + field + "' " + problem);
+}
+
+void SettingsReader::WrongType(const char* field, const char* expected, const nlohmann::json& got) const {
+    Error(field, std::string("should be ") + expected + " but is " + JsonTypeName(got) + "; keeping its default");
+}
+
+void SettingsReader::Read(const char* field, float& value) {
+    const nlohmann::json* json = Find(field);
+    if (!json) return;
+    if (!json->is_number()) return WrongType(field, "a number", *json);
+    value = json->get<float>();
+}
+
+void SettingsReader::Read(const char* field, int& value) {
+    const nlohmann::json* json = Find(field);
+    if (!json) return;
+    const bool whole = json->is_number_integer() ||
+                       (json->is_number_float() && std::floor(json->get<double>()) == json->get<double>());
+    if (!whole) return WrongType(field, "a whole number", *json);
+    const double number = json->get<double>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return Error(field, "is out of the 32-bit range; keeping its default");
+    value = static_cast<int>(number);
+}
+
+void SettingsReader::Read(const char* field, bool& value) {
+    const nlohmann::json* json = Find(field);
+    if (!json) return;
+    if (!json->is_boolean()) return WrongType(field, "true or false", *json);
+    value = json->get<bool>();
+}
+
+void SettingsReader::Read(const char* field, std::string& value) {
+    const nlohmann::json* json = Find(field);
+    if (!json) return;
+    if (json->is_null()) return value.clear();
+    if (!json->is_string()) return WrongType(field, "a text", *json);
+    value = json->get<std::string>();
+}
+
+void SettingsReader::Read(const char* field, Color& value) {
+    const nlohmann::json* json = Find(field);
+    if (!json) return;
+    if (json->is_string()) {
+        Color parsed;
+        if (!Color::TryParseHex(json->get<std::string>(), parsed))
+            return Error(field, "is not a colour like \"#ff8800\" or \"#ff8800ff\"; keeping its default");
+        value = parsed;
+        return;
+    }
+    const bool channels = json->is_array() && (json->size() == 3 || json->size() == 4) &&
+                          std::all_of(json->begin(), json->end(), [](const auto& c) { return c.is_number(); });
+    if (!channels) return WrongType(field, "a colour (\"#rrggbbaa\" or [r, g, b, a])", *json);
+    const auto& c = *json;
+    value = Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f);
+}
+
+void SettingsReader::Read(const char* field, std::vector<int>& values) {
+    const nlohmann::json* json = Find(field);
+    if (!json) return;
+    const bool ints = json->is_array() &&
+                      std::all_of(json->begin(), json->end(), [](const auto& c) { return c.is_number_integer(); });
+    if (!ints) return WrongType(field, "a list of whole numbers", *json);
+    values = json->get<std::vector<int>>();
+}
+
+void SettingsReader::ReadTexture(const char* field, std::shared_ptr<Texture2D>& texture) {
+    const nlohmann::json* json = Find(field);
+    if (!json) return;
+    if (json->is_null()) return texture.reset();
+    if (!json->is_string()) return WrongType(field, "a texture name", *json);
+    const std::string name = json->get<std::string>();
+    const std::filesystem::path file = TextureFile(name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        texture.reset();
+        return Error(field, "names a missing texture '" + name + "' (no file " + file.string() + "); it stays empty");
+    }
+    texture = Texture2D::Load(file);
+    if (texture && texture->isMissing()) {
+        texture.reset();
+        Error(field, "names the texture '" + name + "', which could not be read; it stays empty");
+    }
+    if (texture) texture->SetName(name);
+}
+
+void SettingsReader::ReadSprite(const char* field, std::shared_ptr<Sprite>& sprite) {
+    std::shared_ptr<Texture2D> texture;
+    const bool given = _json.contains(field) && !_json.at(field).is_null();
+    ReadTexture(field, texture);
+    if (!given) {
+        if (_json.contains(field)) sprite.reset();
+        return;
+    }
+    sprite = texture ? Sprite::Create(texture) : nullptr;
+    if (sprite) sprite->SetName(texture->name());
+}
+
+void SettingsReader::ReportUnknownFields() const {
+    if (!_json.is_object()) return;
+    for (const auto& [key, value] : _json.items())
+        if (!_read.contains(key)) Debug::LogWarning(_file + ": unknown field '" + key + "' is ignored");
+}
