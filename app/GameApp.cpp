@@ -10,7 +10,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace {
 
@@ -55,16 +58,44 @@ int GameApp::Run(const char* argv0) {
     PlayerPrefs::Open(Application::persistentDataPath());
 
     Engine engine({.fixedFrameTime = _options.fixedDt});
+    RenderSystem& render = RenderSystem::Install(engine, _options.headless);
+    Application::SetHeadless(render.headless());
+    InputSystem::Install(engine);
+    TweenManager::Instance();
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
 
-    for (long frame = 0; !Application::quitRequested(); ++frame) {
-        if (_options.frames && frame >= *_options.frames) break;
+    int exitCode = 0;
+    for (long frame = 1; !Application::quitRequested(); ++frame) {
+        if (_options.frames && frame > *_options.frames) break;
         engine.RunFrame();
+        if (!_options.screenshot.empty() && frame == _options.screenshotFrame) {
+            exitCode = render.Screenshot(_options.screenshot) ? 0 : 1;
+            break;
+        }
+        PaceFrame(render);
     }
     engine.NotifyApplicationQuit();
+    ReportProfile(engine);
     PlayerPrefs::Save();
     PlayerPrefs::Close();
     Report::Close();
-    return 0;
+    return exitCode;
+}
+
+// A window paces itself (vsync, else the target frame rate); a headless run goes flat out.
+void GameApp::PaceFrame(RenderSystem& render) {
+    if (render.headless() || _options.fixedDt) return;
+    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    const auto frame = std::chrono::microseconds(1000000 / fps);
+    const auto now = std::chrono::steady_clock::now();
+    if (_nextFrame > now) std::this_thread::sleep_until(_nextFrame);
+    _nextFrame = std::max(now, _nextFrame) + frame;
+}
+
+void GameApp::ReportProfile(const Engine& engine) {
+    nlohmann::json phases;
+    for (int phase = 0; phase < FrameProfile::Count; ++phase)
+        phases[FrameProfile::Name(phase)] = engine.profile().ms[phase];
+    Report::Write("profile", {{"last_frame_ms", phases}});
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <chrono>
+
 #include "app/CommandLine.h"
+
+class Engine;
+class RenderSystem;
 
 // The game program: sets up the run-wide services from the command line, then runs frames until
 // the window closes, the frame budget ends, or a screenshot is written.
@@ -12,6 +17,9 @@ public:
 private:
     void ConfigurePaths(const char* argv0);
     void OpenReport();
+    void PaceFrame(RenderSystem& render);
+    void ReportProfile(const Engine& engine);
 
     CommandLine _options;
+    std::chrono::steady_clock::time_point _nextFrame{};
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+class Scene;
+
+// The picture-building mode.
+void BuildDrawItScene(Scene& scene);
