@@ -1,17 +1,88 @@
 #include "app/AutoplayBot.h"
 
+#include <limits>
+
+#include "app/AutoplayPilot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/flow/CacheManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/flow/Services.h"
+#include "game/ui/LevelCompleted.h"
+#include "game/ui/PerkUpgradeUI.h"
+
+namespace {
+
+// What a tap on the cheapest buy button in reach does; nothing when none is in reach.
+void BuyCheapestAffordablePerk(const Scene& scene) {
+    PerkUpgradeUI* cheapest = nullptr;
+    int lowest = std::numeric_limits<int>::max();
+    for (PerkUpgradeUI* row : scene.FindObjectsOfType<PerkUpgradeUI>()) {
+        const auto& perk = row->upgradableItemData();
+        if (!perk || perk->HasReachedMaxLevel() || perk->GetCurrentCost() > CacheManager::Coins()) continue;
+        if (perk->GetCurrentCost() < lowest) {
+            lowest = perk->GetCurrentCost();
+            cheapest = row;
+        }
+    }
+    if (cheapest) cheapest->LevelPurchased();
+}
+
+}  // namespace
 
 void AutoplayBot::Awake() { DontDestroyOnLoad(&gameObject()); }
 
 void AutoplayBot::Update() {
     // Outside the melting scene there is no hub to ask.
     if (!Services::Instance()) return;
-    GameManager* game = ObjectExtensions::GameManager(this);
-    if (game && game->GameState() == GameState::Menu) game->StartLevel();
+    if (GameManager* game = ObjectExtensions::GameManager(this)) Follow(*game);
 }
 
-void InstallAutoplay(Scene& /*bootScene*/) { GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>(); }
+void AutoplayBot::Follow(GameManager& game) {
+    if (_game != &game || _state != game.GameState()) {
+        _game = &game;
+        _state = game.GameState();
+        _stateFrame = Time::frameCount();
+        _stateTime = Time::time();
+        return;
+    }
+    switch (_state) {
+        case GameState::Menu:
+            return PressStartWhenMenuShows(game);
+        case GameState::LevelCompleted:
+            return TakeTheStandardReward(game);
+        case GameState::LevelFailed:
+            return RetryTheLevel(game);
+        default:
+            return;
+    }
+}
+
+// Like a finger, it waits until the menu has been on screen for a frame: the scene settles
+// (fuel filled, shop rows laid out) in the frame the menu appears.
+void AutoplayBot::PressStartWhenMenuShows(GameManager& game) {
+    if (Time::frameCount() <= _stateFrame + 1) return;
+    BuyCheapestAffordablePerk(*game.gameObject().scene());
+    game.StartLevel();
+}
+
+void AutoplayBot::TakeTheStandardReward(GameManager& game) {
+    if (!ShownFor(ResultScreenSeconds)) return;
+    // The standard button's two listeners: the screen's report, then the next level.
+    if (auto* screen = game.gameObject().scene()->FindObjectOfType<LevelCompleted>()) screen->GetStandardCoins();
+    game.NextLevel();
+}
+
+void AutoplayBot::RetryTheLevel(GameManager& game) {
+    if (ShownFor(ResultScreenSeconds)) game.ReloadSceneNow();
+}
+
+bool AutoplayBot::ShownFor(float seconds) const { return Time::time() - _stateTime >= seconds; }
+
+void InstallAutoplay(Scene& /*bootScene*/) {
+    GameObject* bot = GameObject::Create("AutoplayBot");
+    bot->AddComponent<AutoplayBot>();
+    InstallAutoplayPilot(*bot);
+}

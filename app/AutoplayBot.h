@@ -1,14 +1,36 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include <cstdint>
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/flow/GameState.h"
+
+class GameManager;
 class Scene;
 
-// Plays the game by itself (`--autoplay`). For now it starts every level once its menu shows.
+// Plays whole runs by itself (`--autoplay`): buys the cheapest perk it can afford in the menu,
+// starts the level (the pilot beside it steers), takes the standard reward and moves on, and
+// retries a failed level.
 class AutoplayBot : public Component {
 public:
+    // How long a result screen stays up before the bot presses on, as a player would read it.
+    static constexpr float ResultScreenSeconds = 1.5f;
+
     void Awake() override;
     void Update() override;
+
+private:
+    void Follow(GameManager& game);
+    void PressStartWhenMenuShows(GameManager& game);
+    void TakeTheStandardReward(GameManager& game);
+    void RetryTheLevel(GameManager& game);
+    bool ShownFor(float seconds) const;
+
+    Ref<GameManager> _game;  // the attempt being watched
+    GameState _state = GameState::Empty;
+    int64_t _stateFrame = 0;
+    float _stateTime = 0.0f;
 };
 
 // Adds the bot to the boot scene; it survives the scene loads that follow.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/AutoplayBot.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -44,7 +45,7 @@ void GameApp::OpenReport() {
         Debug::LogError("cannot write the report to " + _options.report + "; running without it");
         return;
     }
-    Debug::AddListener([](LogLevel level, const std::string& message) {
+    _reportListener = Debug::AddListener([](LogLevel level, const std::string& message) {
         Report::Write("log", {{"level", LogLevelName(level)}, {"message", message}});
     });
 }
@@ -64,6 +65,7 @@ int GameApp::Run(const char* argv0) {
     TweenManager::Instance();
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
+    if (_options.autoplay) InstallAutoplay(*engine.scenes().activeScene());
 
     int exitCode = 0;
     for (long frame = 1; !Application::quitRequested(); ++frame) {
@@ -79,6 +81,8 @@ int GameApp::Run(const char* argv0) {
     ReportProfile(engine);
     PlayerPrefs::Save();
     PlayerPrefs::Close();
+    // A second run in the same process (tests) must not log every line twice.
+    if (_reportListener >= 0) Debug::RemoveListener(_reportListener);
     Report::Close();
     return exitCode;
 }

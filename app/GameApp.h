@@ -22,4 +22,5 @@ private:
 
     CommandLine _options;
     std::chrono::steady_clock::time_point _nextFrame{};
+    int _reportListener = -1;
 };

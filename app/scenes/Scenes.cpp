@@ -3,10 +3,12 @@
 #include "app/scenes/BootScene.h"
 #include "app/scenes/DrawItScene.h"
 #include "app/scenes/GameScene.h"
+#include "app/scenes/ShowcaseScene.h"
 #include "engine/core/SceneManager.h"
 
 void RegisterScenes(SceneManager& scenes, const std::string& firstScene) {
     scenes.Register("Boot", [firstScene](Scene& scene) { BuildBootScene(scene, firstScene); });
     scenes.Register("GameScene", BuildGameScene);
     scenes.Register("DrawItScene", BuildDrawItScene);
+    scenes.Register("Showcase", BuildShowcaseScene);
 }

@@ -35,6 +35,8 @@ void Component::SetUpdateEnabled(bool enabled) {
 RoutineHandle Component::StartCoroutine(Task<void> routine) {
     auto state = routine.state();
     if (!state) return {};
+    state->routine = true;
+    if (state->done && state->error) state->LogRoutineError(_gameObject->name());
     if (!state->done) state->AdoptOwner(lifeline(), _gameObject->activationEpoch(), _routineEpoch);
     return RoutineHandle(std::move(state));
 }

@@ -36,7 +36,10 @@ enum ComponentHook : uint8_t {
 //   OnDestroy  when the object is destroyed: children before parents. Only for woken components.
 //
 // Override hooks in a public section: the scene finds the overrides at AddComponent time.
-// Objects created during an Update join the lists on the next frame. Destroy only queues.
+// Objects created during an Update join the lists on the next frame. Destroy only queues; the
+// queue is flushed at the end of the frame, and also right after a scene load's wake-ups, so an
+// object destroyed at wake-up (a duplicate singleton) never starts. What OnDestroy creates while
+// its scene unloads goes with that scene.
 class Component : public Object {
 public:
     ~Component() override;

@@ -110,9 +110,9 @@ void Engine::RunFrame(float realDeltaSeconds) {
 
 void Engine::AdvanceTime(float realDeltaSeconds) {
     const float unscaled = _config.fixedFrameTime ? *_config.fixedFrameTime : std::max(0.0f, realDeltaSeconds);
-    ++Time::_frameCount;
+    Time::_frameCount.fetch_add(1, std::memory_order_relaxed);
     Time::_unscaledDeltaTime = unscaled;
-    Time::_unscaledTime += unscaled;
+    Time::_unscaledTime.store(Time::unscaledTime() + unscaled, std::memory_order_relaxed);
     Time::_deltaTime = std::min(unscaled, Time::_maximumDeltaTime) * Time::_timeScale;
     Time::_time += Time::_deltaTime;
     _fixedAccumulator += Time::_deltaTime;

@@ -78,6 +78,9 @@ public:
         if (object) _graveyard.push_back(std::move(object));
     }
     void FlushGraveyard();
+    // Performs the destructions that are due; the frame calls it at its end, a scene load after
+    // its wake-ups (so what a scene destroys at wake-up never starts).
+    void FlushDestroyed();
     // Batches: components created inside wake together at the end of the outermost batch.
     void BeginWakeBatch() { ++_wakeBatchDepth; }
     void EndWakeBatch();
@@ -94,7 +97,6 @@ private:
     void AdvanceTime(float realDeltaSeconds);
     void RunStarts();
     void RunFixedSteps();
-    void FlushDestroyed();
     void WakePending();
     template <class F> void ForEachLiveComponent(F&& f);
 

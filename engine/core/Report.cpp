@@ -22,7 +22,9 @@ ReportFile& File() {
 bool Report::Open(const std::filesystem::path& path) {
     ReportFile& file = File();
     std::lock_guard lock(file.mutex);
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    std::error_code ec;  // a folder we cannot make shows up as a file we cannot open
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (file.out.is_open()) file.out.close();
     file.out.open(path, std::ios::out | std::ios::trunc);
     return file.out.is_open();
 }

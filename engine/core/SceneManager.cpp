@@ -58,7 +58,7 @@ void SceneManager::LoadNow(int buildIndex) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: it is not registered");
         return;
     }
-    _active.reset();  // unloads: the old scene's objects are destroyed, their hooks run
+    UnloadActive();
     const Entry& entry = _registered[buildIndex];
     _active = std::make_unique<Scene>(entry.name, buildIndex);
     Report::Write("scene", {{"name", entry.name}, {"index", buildIndex}});
@@ -68,11 +68,23 @@ void SceneManager::LoadNow(int buildIndex) {
         entry.build(*_active);
         _building = nullptr;
     }
+    Engine::Get().FlushDestroyed();  // duplicates destroyed at wake-up go before the first frame
     sceneLoaded.Invoke(*_active);
+}
+
+// The old scene's objects are destroyed and their hooks run. What those hooks create belongs to
+// the old scene and goes with it, rather than outliving every later load.
+void SceneManager::UnloadActive() {
+    std::unique_ptr<Scene> old = std::move(_active);
+    if (!old) return;
+    _unloading = old.get();
+    old.reset();
+    _unloading = nullptr;
 }
 
 Scene& SceneManager::creationScene() {
     if (_building) return *_building;
+    if (_unloading) return *_unloading;
     return _active ? *_active : *_persistent;
 }
 
@@ -86,6 +98,6 @@ std::vector<Scene*> SceneManager::loadedScenes() const {
 void SceneManager::MoveToPersistent(GameObject* object) { object->MoveToScene(_persistent.get()); }
 
 void SceneManager::UnloadAll() {
-    _active.reset();
+    UnloadActive();
     if (_persistent) _persistent->DestroyAllObjects();
 }

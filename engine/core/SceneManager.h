@@ -51,8 +51,11 @@ private:
         std::string name;
         Builder build;
     };
+    void UnloadActive();
+
     std::vector<Entry> _registered;
     std::unique_ptr<Scene> _active;
+    Scene* _unloading = nullptr;
     std::unique_ptr<Scene> _persistent;
     Scene* _building = nullptr;
     std::optional<int> _pending;

@@ -1,6 +1,7 @@
 #include "engine/core/Task.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -29,10 +30,24 @@ void TaskStateBase::Complete() {
     done = true;
     auto waiting = std::move(continuations);
     continuations.clear();
+    if (routine && error && waiting.empty())
+        if (auto* component = owner ? static_cast<Component*>(owner->object) : nullptr)
+            LogRoutineError(component->gameObject().name());
     for (auto& continuation : waiting) {
         if (continuation.state && !continuation.state->MayResume()) continuation.handle.destroy();
         else continuation.handle.resume();
     }
+}
+
+void TaskStateBase::LogRoutineError(const std::string& objectName) const {
+    std::string what = "an unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Debug::LogError("A routine of '" + objectName + "' stopped with an error: " + what);
 }
 
 void TaskStateBase::CancelContinuations() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,7 @@
 //
 // A task started with `Component::StartCoroutine` is a routine: it ends, silently, when its
 // component's object is destroyed or deactivated, and so does every task it is waiting on that
-// nobody else started.
+// nobody else started. An error that ends a routine has nobody to reach, so it is logged.
 
 struct TaskStateBase;
 
@@ -37,6 +38,7 @@ struct TaskStateBase {
     uint32_t ownerStopEpoch = 0;  // the owner's StopAllCoroutines count when started
     std::vector<TaskContinuation> continuations;
     std::weak_ptr<TaskStateBase> awaiting;  // the task this one is suspended on, if any
+    bool routine = false;  // started by StartCoroutine: nobody reads its result, so errors are logged
 
     // Makes `owner` the owner of this task and of the tasks it waits on that have none.
     void AdoptOwner(const std::shared_ptr<Lifeline>& newOwner, uint32_t epoch, uint32_t stopEpoch);
@@ -44,6 +46,8 @@ struct TaskStateBase {
     // False once the routine was stopped or its owner died or was deactivated.
     bool MayResume() const;
     void Complete();
+    // A routine's error has no awaiter to reach: it goes to the log instead of vanishing.
+    void LogRoutineError(const std::string& objectName) const;
     void CancelContinuations();
 };
 

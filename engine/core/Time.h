@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 // Game time. The engine advances it once per frame; inside a fixed step `deltaTime()` is the
@@ -13,9 +14,9 @@ public:
     static float maximumDeltaTime() { return _maximumDeltaTime; }
     static double time() { return _inFixedStep ? _fixedTime : _time; }
     static double fixedTime() { return _fixedTime; }
-    static double unscaledTime() { return _unscaledTime; }
-    static double realtimeSinceStartup() { return _unscaledTime; }
-    static int64_t frameCount() { return _frameCount; }
+    static double unscaledTime() { return _unscaledTime.load(std::memory_order_relaxed); }
+    static double realtimeSinceStartup() { return unscaledTime(); }
+    static int64_t frameCount() { return _frameCount.load(std::memory_order_relaxed); }
     static bool inFixedTimeStep() { return _inFixedStep; }
 
     static void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
@@ -34,7 +35,8 @@ private:
     static inline float _maximumDeltaTime = 1.0f / 3.0f;
     static inline double _time = 0.0;
     static inline double _fixedTime = 0.0;
-    static inline double _unscaledTime = 0.0;
-    static inline int64_t _frameCount = 0;
+    // Atomic: log lines from other threads stamp the report with them.
+    static inline std::atomic<double> _unscaledTime = 0.0;
+    static inline std::atomic<int64_t> _frameCount = 0;
     static inline bool _inFixedStep = false;
 };

@@ -8,12 +8,43 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/UiDrawList.h"
 
 namespace {
+
+constexpr float kKnobShare = 0.45f;  // knob radius over the handle range
 
 glm::vec2 ClampLength(glm::vec2 v) {
     const float length = glm::length(v);
     return length > 1.0f ? v / length : v;
+}
+
+// A white ring with soft edges, tinted when drawn; made once.
+const std::shared_ptr<Texture2D>& RingTexture() {
+    static const std::shared_ptr<Texture2D> ring = [] {
+        constexpr int kSize = 128;
+        constexpr float kOuter = kSize * 0.5f - 1.0f, kWidth = 7.0f;
+        auto texture = std::make_shared<Texture2D>(kSize, kSize);
+        texture->SetName("joystick ring");
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float r = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(kSize * 0.5f));
+                const float alpha = std::clamp(std::min(kOuter - r, r - (kOuter - kWidth)), 0.0f, 1.0f);
+                texture->SetPixel(x, y, Color(1, 1, 1, alpha));
+            }
+        texture->Apply();
+        return texture;
+    }();
+    return ring;
+}
+
+UiImage Disc(glm::vec2 centre, float radius, Color color) {
+    UiImage disc;
+    disc.rect = Rect(centre.x - radius, centre.y - radius, radius * 2.0f, radius * 2.0f);
+    disc.color = color;
+    disc.cornerRadius = radius;
+    return disc;
 }
 
 }  // namespace
@@ -63,4 +94,19 @@ glm::vec2 Joystick::basePosition() const { return Input::pointerPressPosition();
 
 glm::vec2 Joystick::handlePosition() const { return basePosition() + Direction() * _handleRange; }
 
-void Joystick::LateUpdate() {}
+// Drawn after every Update has read it, so the knob shows this frame's reading.
+void Joystick::LateUpdate() {
+    if (FingerOnIt()) Draw();
+}
+
+void Joystick::Draw() const {
+    RenderSystem* render = RenderSystem::Current();
+    if (!render || render->headless()) return;
+    UiDrawList& list = render->ui();
+    list.SetSortingOrder(_sortingOrder);
+    UiImage ring = Disc(basePosition(), _handleRange, _ringColor);
+    ring.cornerRadius = 0.0f;
+    ring.texture = RingTexture();
+    list.AddImage(ring);
+    list.AddImage(Disc(handlePosition(), _handleRange * kKnobShare, _knobColor));
+}

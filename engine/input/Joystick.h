@@ -26,6 +26,9 @@ public:
     float deadZone() const { return _deadZone; }
     void SetDeadZone(float deadZone);
     void SetColors(Color ring, Color knob);
+    // Where the ring and knob sit among the UI canvases (same meaning as a canvas's order).
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
 
     // Replaces every joystick's reading (tests, the autoplay bot); cleared by `nullopt`.
     static void SetSimulatedDirection(std::optional<glm::vec2> direction);
@@ -37,11 +40,13 @@ public:
 private:
     bool FingerOnIt() const;
     glm::vec2 FingerDirection() const;
+    void Draw() const;
 
     static inline std::optional<glm::vec2> _simulated;
 
     float _handleRange = 150.0f;
     float _deadZone = 0.0f;
+    int _sortingOrder = 0;
     uint32_t _pressBeforeEnable = 0;  // a press already held when the joystick appeared is not ours
     Color _ringColor{1, 1, 1, 0.35f};
     Color _knobColor{1, 1, 1, 0.8f};

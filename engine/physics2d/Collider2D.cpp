@@ -143,9 +143,11 @@ void Collider2D::Place() {
     if (target) {
         CreateFixtures(*target, shape);
         rigidbody->ApplyMass();
+        if (target->GetType() != b2_staticBody) target->SetAwake(true);  // so its new contacts are seen
     } else {
         CreateFixtures(_world->StaticBodyWithRoom(_staticChunk), shape);
         _world->ClaimStaticFixtures(_staticChunk, _fixtureCount);
+        _world->WakeBodiesTouching(shape.Aabb());
     }
 }
 

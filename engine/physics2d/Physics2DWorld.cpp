@@ -135,6 +135,17 @@ void Physics2DWorld::ReleaseStaticFixtures(int32_t chunk, int count) {
         _openChunk = static_cast<size_t>(chunk);
 }
 
+void Physics2DWorld::WakeBodiesTouching(const b2AABB& box) {
+    struct Wake final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            b2Body* body = fixture->GetBody();
+            if (body->GetType() != b2_staticBody && !body->IsAwake()) body->SetAwake(true);
+            return true;
+        }
+    } wake;
+    _world.QueryAABB(&wake, box);
+}
+
 void Physics2DWorld::Overlap(const ConvexShape2D& shape, uint32_t mask, bool hitTriggers, std::vector<Collider2D*>& out) {
     SyncTransforms();
     if (++_queryStamp == 0) ++_queryStamp;

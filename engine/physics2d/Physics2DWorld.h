@@ -78,6 +78,9 @@ private:
     b2Body& StaticBodyWithRoom(int32_t& chunk);
     void ClaimStaticFixtures(int32_t chunk, int count) { _statics[chunk].fixtures += count; }
     void ReleaseStaticFixtures(int32_t chunk, int count);
+    // Box2D updates a contact only while one side is awake, and a static fixture never is: a
+    // static collider placed onto a sleeping body would touch it unseen.
+    void WakeBodiesTouching(const b2AABB& box);
     bool pullingTransforms() const { return _pullingTransforms; }
     void PullTransforms();
 

@@ -1,8 +1,9 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include <chrono>
+#include <ctime>
 #include <mutex>
-#include <optional>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -15,6 +16,8 @@ struct Store {
     std::mutex mutex;
     sqlite3* db = nullptr;
     std::filesystem::path file;
+    std::filesystem::path folder;  // of the last Open; empty: the persistent data folder
+    bool tried = false;            // a failed open is not retried on every read
 };
 
 Store& TheStore() {
@@ -22,20 +25,35 @@ Store& TheStore() {
     return store;
 }
 
-bool Exec(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    if (error) sqlite3_free(error);
-    return rc == SQLITE_OK;
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// A damaged page only shows when it is read: check every page now, while the store is small,
+// rather than lose writes to it later in the run.
+int CheckIntact(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(check);
+        const auto* verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+        if (rc == SQLITE_ROW) rc = verdict && std::string(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(check);
+    return rc;
 }
 
-// The schema, and a read that fails on a file that is not a database.
-bool Prepare(sqlite3* db) {
+// The schema, and reads that fail on a file that is not a sound database.
+int Prepare(sqlite3* db) {
     sqlite3_busy_timeout(db, 2000);
-    return Exec(db, "PRAGMA journal_mode=WAL;") &&
-           Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT);") &&
-           Exec(db, "SELECT count(*) FROM prefs;");
+    int rc = Exec(db, "PRAGMA journal_mode=WAL;");
+    if (rc == SQLITE_OK)
+        rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT);");
+    if (rc == SQLITE_OK) rc = Exec(db, "SELECT count(*) FROM prefs;");
+    if (rc == SQLITE_OK) rc = CheckIntact(db);
+    return rc;
 }
+
+// Only a damaged file is moved aside; a busy or forbidden one is somebody's good progress.
+bool IsDamaged(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
 
 std::string Timestamp() {
     const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -44,21 +62,41 @@ std::string Timestamp() {
     return text;
 }
 
-void MoveAside(const std::filesystem::path& file) {
-    const std::string bad = file.string() + ".bad-" + Timestamp();
+// A name no earlier bad store has: rename would replace it, and a kept store is never lost.
+std::string FreeBadName(const std::filesystem::path& file) {
+    const std::string stem = file.string() + ".bad-" + Timestamp();
+    std::error_code ec;
+    std::string name = stem;
+    for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-wal", ec); ++n)
+        name = stem + "-" + std::to_string(n);
+    return name;
+}
+
+// False when the file stays where it is (a folder we may not write, say).
+bool MoveAside(const std::filesystem::path& file) {
+    const std::string bad = FreeBadName(file);
     std::error_code ec;
     std::filesystem::rename(file, bad, ec);
+    if (ec) {
+        Debug::LogError(file.filename().string() + " unreadable and cannot be moved aside (" + ec.message() +
+                        "); progress will not be kept this run");
+        return false;
+    }
     for (const char* suffix : {"-wal", "-shm"}) {
         const std::filesystem::path side = file.string() + suffix;
         if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, bad + suffix, ec);
     }
     Debug::LogError(file.filename().string() + " unreadable; kept as " + std::filesystem::path(bad).filename().string() +
                     "; starting with empty progress");
+    return true;
 }
 
-sqlite3* OpenFile(const std::filesystem::path& file) {
+// The open store, or nullptr with `rc` telling why.
+sqlite3* OpenFile(const std::filesystem::path& file, int& rc) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(file.string().c_str(), &db) == SQLITE_OK && Prepare(db)) return db;
+    rc = sqlite3_open(file.string().c_str(), &db);
+    if (rc == SQLITE_OK) rc = Prepare(db);
+    if (rc == SQLITE_OK) return db;
     sqlite3_close(db);
     return nullptr;
 }
@@ -69,23 +107,28 @@ bool OpenLocked(Store& store, const std::filesystem::path& folder) {
         sqlite3_close(store.db);
         store.db = nullptr;
     }
+    store.folder = folder;
+    store.tried = true;
     const std::filesystem::path dir = folder.empty() ? Application::persistentDataPath() : folder;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     store.file = dir / PlayerPrefs::kFileName;
-    store.db = OpenFile(store.file);
-    if (!store.db && std::filesystem::exists(store.file, ec)) {
-        MoveAside(store.file);
-        store.db = OpenFile(store.file);
+    int rc = SQLITE_OK;
+    store.db = OpenFile(store.file, rc);
+    if (!store.db && IsDamaged(rc) && std::filesystem::exists(store.file, ec)) {
+        if (!MoveAside(store.file)) return false;
+        store.db = OpenFile(store.file, rc);
     }
-    if (!store.db) Debug::LogError("PlayerPrefs: cannot create " + store.file.string() + "; progress will not be kept");
+    if (!store.db)
+        Debug::LogError("PlayerPrefs: cannot open " + store.file.string() + " (" + sqlite3_errstr(rc) +
+                        "); progress will not be kept this run");
     return store.db != nullptr;
 }
 
-// Called with the store's lock held; opens the default store on first use.
+// Called with the store's lock held; opens the store on first use.
 sqlite3* Db() {
     Store& store = TheStore();
-    if (!store.db) OpenLocked(store, {});
+    if (!store.db && !store.tried) OpenLocked(store, store.folder);
     return store.db;
 }
 
@@ -114,6 +157,14 @@ private:
     sqlite3_stmt* _stmt = nullptr;
 };
 
+// A row, or nothing: a key that is not there reads quietly as missing, a failed read says so.
+bool StepRow(Statement& query, sqlite3* db) {
+    const int rc = query.Step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Debug::LogError(std::string("PlayerPrefs: read failed: ") + sqlite3_errmsg(db) + "; using the default");
+    return rc == SQLITE_ROW;
+}
+
 void Run(Statement& statement, sqlite3* db) {
     if (!statement) return;
     if (statement.Step() != SQLITE_DONE) Debug::LogError(std::string("PlayerPrefs: write failed: ") + sqlite3_errmsg(db));
@@ -135,17 +186,26 @@ void PlayerPrefs::Close() {
         sqlite3_close(store.db);
     }
     store.db = nullptr;
+    store.tried = false;
 }
 
-bool PlayerPrefs::isOpen() { return TheStore().db != nullptr; }
-std::filesystem::path PlayerPrefs::path() { return TheStore().file; }
+bool PlayerPrefs::isOpen() {
+    std::lock_guard lock(TheStore().mutex);
+    return TheStore().db != nullptr;
+}
+
+std::filesystem::path PlayerPrefs::path() {
+    std::lock_guard lock(TheStore().mutex);
+    return TheStore().file;
+}
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     std::lock_guard lock(TheStore().mutex);
-    Statement query(Db(), "SELECT int_value FROM prefs WHERE key = ?1 AND int_value IS NOT NULL;");
+    sqlite3* db = Db();
+    Statement query(db, "SELECT int_value FROM prefs WHERE key = ?1 AND int_value IS NOT NULL;");
     if (!query) return defaultValue;
     query.Bind(1, key);
-    return query.Step() == SQLITE_ROW ? static_cast<int>(sqlite3_column_int64(query.get(), 0)) : defaultValue;
+    return StepRow(query, db) ? static_cast<int>(sqlite3_column_int64(query.get(), 0)) : defaultValue;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
@@ -160,10 +220,11 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     std::lock_guard lock(TheStore().mutex);
-    Statement query(Db(), "SELECT string_value FROM prefs WHERE key = ?1 AND string_value IS NOT NULL;");
+    sqlite3* db = Db();
+    Statement query(db, "SELECT string_value FROM prefs WHERE key = ?1 AND string_value IS NOT NULL;");
     if (!query) return defaultValue;
     query.Bind(1, key);
-    if (query.Step() != SQLITE_ROW) return defaultValue;
+    if (!StepRow(query, db)) return defaultValue;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
     return text ? std::string(text, sqlite3_column_bytes(query.get(), 0)) : defaultValue;
 }
@@ -180,10 +241,11 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
 
 bool PlayerPrefs::HasKey(const std::string& key) {
     std::lock_guard lock(TheStore().mutex);
-    Statement query(Db(), "SELECT 1 FROM prefs WHERE key = ?1;");
+    sqlite3* db = Db();
+    Statement query(db, "SELECT 1 FROM prefs WHERE key = ?1;");
     if (!query) return false;
     query.Bind(1, key);
-    return query.Step() == SQLITE_ROW;
+    return StepRow(query, db);
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
@@ -197,11 +259,14 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 
 void PlayerPrefs::DeleteAll() {
     std::lock_guard lock(TheStore().mutex);
-    if (sqlite3* db = Db()) Exec(db, "DELETE FROM prefs;");
+    if (sqlite3* db = Db())
+        if (Exec(db, "DELETE FROM prefs;") != SQLITE_OK)
+            Debug::LogError(std::string("PlayerPrefs: write failed: ") + sqlite3_errmsg(db));
 }
 
 void PlayerPrefs::Save() {
     std::lock_guard lock(TheStore().mutex);
     if (sqlite3* db = Db())
-        if (!Exec(db, "PRAGMA wal_checkpoint(TRUNCATE);")) Debug::LogWarning("PlayerPrefs: checkpoint failed");
+        if (Exec(db, "PRAGMA wal_checkpoint(TRUNCATE);") != SQLITE_OK)
+            Debug::LogWarning(std::string("PlayerPrefs: checkpoint failed: ") + sqlite3_errmsg(db));
 }

@@ -6,12 +6,15 @@
 // The player's progress: a key-value store of integers and strings in `prefs.sqlite3` in the
 // persistent data folder, table prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT).
 // Every set is committed at once; `Save()` also folds the write-ahead log into the file.
-// A store that cannot be opened or read is moved aside (never deleted) and started afresh.
+// A damaged store (not a database, or a bad page) is moved aside (never deleted) and started
+// afresh. One that cannot be opened at all (forbidden, busy) is left alone: the run reads
+// defaults and keeps nothing, saying so once.
 class PlayerPrefs {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    // Opens the store in `folder` (the persistent data folder by default). Called on first use.
+    // Opens the store in `folder` (the persistent data folder by default). Without a call, the
+    // first use opens the folder of the last Open, else the default.
     static bool Open(const std::filesystem::path& folder = {});
     static void Close();
     static bool isOpen();

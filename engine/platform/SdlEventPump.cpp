@@ -105,6 +105,26 @@ void SdlEventPump::SetPaused(bool paused) {
     if (Engine* engine = Engine::Current()) engine->NotifyApplicationPause(paused);
 }
 
+void SdlEventPump::HandleWindow(int windowEvent, PlatformEvents& events) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: events.resized = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            events.focusLost = true;
+            _focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            events.focusGained = true;
+            _focused = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: _minimised = false; break;
+        default: break;
+    }
+    // Paused while either holds: a window restored but not yet focused stays paused.
+    SetPaused(!_focused || _minimised);
+}
+
 void SdlEventPump::Handle(const void* sdlEvent, PlatformEvents& events) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     const glm::ivec2 drawable = _window.drawableSize(), points = _window.size();
@@ -115,29 +135,12 @@ void SdlEventPump::Handle(const void* sdlEvent, PlatformEvents& events) {
     auto fromTouch = [&](float x, float y) { return glm::vec2(x * drawable.x, (1.0f - y) * drawable.y); };
     switch (e.type) {
         case SDL_QUIT:
+            // Only asks: the main loop ends the frame and sends OnApplicationQuit once on its way
+            // out, whatever made it stop.
             events.quitRequested = true;
-            if (!_quitSent) {
-                _quitSent = true;
-                Application::Quit();
-                if (Engine* engine = Engine::Current()) engine->NotifyApplicationQuit();
-            }
+            Application::Quit();
             break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: events.resized = true; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    events.focusLost = true;
-                    SetPaused(true);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED:
-                    events.focusGained = true;
-                    SetPaused(false);
-                    break;
-                default: break;
-            }
-            break;
+        case SDL_WINDOWEVENT: HandleWindow(e.window.event, events); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const KeyCode key = TranslateKey(e.key.keysym.sym);

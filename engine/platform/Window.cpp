@@ -91,3 +91,7 @@ void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_handles->w
 void Window::SwapBuffers() { SDL_GL_SwapWindow(_handles->window); }
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(_handles->window, _handles->context); }
+
+void Window::SetCursorVisible(bool visible) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}

@@ -33,6 +33,8 @@ public:
     void SwapBuffers();
     // Makes this window's context current on the calling thread.
     void MakeCurrent();
+    // Shows or hides the mouse pointer over the game; nothing happens without a display.
+    static void SetCursorVisible(bool visible);
 
 private:
     struct Handles;

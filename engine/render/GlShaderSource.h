@@ -130,10 +130,12 @@ float RadialMask(float amount, float origin, float clockwise) {
 void main() {
 #if defined(UI)
     float kind = v_params.y;
+    bool plain = kind > 3.5;
+    if (plain) kind -= 4.0;
     if (kind > 0.5 && kind < 1.5) {
         o_color = Sdf(u_glyphs, v_uv, v_color, v_color2, v_params.z);
     } else {
-        vec4 c = v_color * texture(u_texture, v_uv);
+        vec4 c = plain ? v_color : v_color * texture(u_texture, v_uv);
         if (kind > 1.5) c.a *= RadialMask(v_params.x, v_params.z, v_params.w);
         else c.a *= RoundedMask(v_params.z);
         o_color = c;

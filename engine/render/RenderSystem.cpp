@@ -49,6 +49,7 @@ void RenderSystem::SyncScreen() {
 
 void RenderSystem::Render() {
     if (!_backend->drawsFrames()) {
+        if (_uiLayer) _uiLayer->PrepareUi(nullptr);
         _ui.Clear();
         return;
     }
@@ -58,6 +59,7 @@ void RenderSystem::Render() {
     _frame.lightDirection = RenderSettings::lightDirection;
     _frame.lightColor = RenderSettings::lightColor;
     _frame.ambientLight = RenderSettings::ambientLight;
+    if (_uiLayer) _uiLayer->PrepareUi(&_ui);  // laid out before world-space canvases are gathered
     GatherCameras();
     _ui.Build(_uiInstances, _uiCalls);
     _ui.Clear();

@@ -9,6 +9,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/render/UiLayer.h"
 
 // Draws every frame after LateUpdate: for each enabled camera (by depth) the enabled renderers
 // of its culling mask, then the UI draw list, then presents. With the headless backend it gathers
@@ -31,6 +32,9 @@ public:
     std::shared_ptr<Texture2D> CaptureFrame();
 
     UiDrawList& ui() { return _ui; }
+    // The UI drawn over the world each frame; systems live as long as the engine, so it is held
+    // plainly.
+    void SetUiLayer(UiLayer* layer) { _uiLayer = layer; }
     bool headless() const { return !_backend->drawsFrames(); }
     Window* window() const { return _window.get(); }
     RenderBackend& backend() { return *_backend; }
@@ -44,6 +48,7 @@ private:
     std::unique_ptr<RenderBackend> _backend;  // after the window: it goes first, with the context alive
     std::vector<std::unique_ptr<RenderQueue>> _queues;
     UiDrawList _ui;
+    UiLayer* _uiLayer = nullptr;
     std::vector<InstanceData> _uiInstances;
     std::vector<UiDrawCall> _uiCalls;
     FrameData _frame;

@@ -56,6 +56,8 @@ void UiDrawList::AddQuad(const glm::mat3& transform, Rect rect, Rect uv, Color c
     item.instance.SetColor(color);
     item.instance.SetColor2(color2);
     item.instance.SetUv(uv);
+    // A plain-colour element may share a call with a textured one; it must not sample that texture.
+    if (!texture && kind != UiKind::Text) kind += UiKind::Untextured;
     item.instance.SetParams(p0, kind, p1, p2);
     _items.push_back(std::move(item));
 }

@@ -103,4 +103,5 @@ namespace UiKind {
 constexpr float Image = 0.0f;  // params: x unused, z corner radius
 constexpr float Text = 1.0f;   // params: z outline width in distance units; color2 outline colour
 constexpr float Radial = 2.0f; // params: x fill amount, z origin (0..3), w 1 clockwise / 0 not
+constexpr float Untextured = 4.0f;  // added to Image or Radial: plain colour, the texture ignored
 }  // namespace UiKind

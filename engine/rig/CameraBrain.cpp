@@ -11,7 +11,16 @@
 
 namespace {
 
+// Frame times summed in floats fall a hair short of the blend time; a blend that close is over.
+constexpr float kBlendDoneBelow = 1e-4f;
+
 float EaseInOut(float t) { return t * t * (3.0f - 2.0f * t); }
+
+float Advance(float blend, float deltaTime, float duration) {
+    if (duration <= 0.0f) return 1.0f;
+    const float next = blend + deltaTime / duration;
+    return next >= 1.0f - kBlendDoneBelow ? 1.0f : next;
+}
 
 }  // namespace
 
@@ -31,7 +40,7 @@ void CameraBrain::ManualUpdate(float deltaTime) {
     const float aspect = camera->aspect();
     const CameraState& target = live->UpdateState(deltaTime, aspect);
     if (_blend < 1.0f) {
-        _blend = _defaultBlend > 0.0f ? std::min(1.0f, _blend + deltaTime / _defaultBlend) : 1.0f;
+        _blend = Advance(_blend, deltaTime, _defaultBlend);
         VirtualCamera* from = _from.get();
         const CameraState start = from && from->isActiveAndEnabled() ? from->UpdateState(deltaTime, aspect)
                                                                       : _frozen.value_or(target);

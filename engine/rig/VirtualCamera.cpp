@@ -53,6 +53,19 @@ float VirtualCamera::FramedOrthographicSize(float aspect) const {
     return std::clamp(half * (1.0f + _padding), _minOrthographicSize, _maxOrthographicSize);
 }
 
+namespace {
+
+// The half-angle, seen from the camera in the plane of `side` and `forward`, that holds a sphere
+// whose centre is `lateral` to the side and `depth` ahead: the centre's angle plus the sphere's
+// angular radius in that plane.
+float HalfAngleHolding(float lateral, float depth, float radius) {
+    const float distance = std::sqrt(lateral * lateral + depth * depth);
+    if (distance <= radius) return glm::radians(89.0f);  // the camera is inside the sphere
+    return std::atan2(std::abs(lateral), depth) + std::asin(radius / distance);
+}
+
+}  // namespace
+
 float VirtualCamera::FramedFieldOfView(float aspect) const {
     const TargetGroup* group = GroupOf(_follow.get());
     if (!group) return _lens.fieldOfView;
@@ -61,9 +74,11 @@ float VirtualCamera::FramedFieldOfView(float aspect) const {
     float slope = 0.0f;  // tangent of the half field of view that shows every member
     for (const TargetGroup::Member& m : group->WeightedMembers()) {
         const glm::vec3 d = m.position - _state.position;
-        const float depth = std::max(glm::dot(d, forward) - m.radius, _lens.nearClipPlane);
-        slope = std::max({slope, (std::abs(glm::dot(d, up)) + m.radius) / depth,
-                          (std::abs(glm::dot(d, right)) + m.radius) / (depth * aspect)});
+        const float depth = glm::dot(d, forward);
+        const float vertical = HalfAngleHolding(glm::dot(d, up), depth, m.radius);
+        const float horizontal = HalfAngleHolding(glm::dot(d, right), depth, m.radius);
+        slope = std::max({slope, std::tan(std::min(vertical, glm::radians(89.0f))),
+                          std::tan(std::min(horizontal, glm::radians(89.0f))) / aspect});
     }
     const float fov = glm::degrees(2.0f * std::atan(slope * (1.0f + _padding)));
     return std::clamp(fov, _minFieldOfView, _maxFieldOfView);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
@@ -81,7 +82,17 @@ UiSystem& UiSystem::Get() {
     Engine& engine = Engine::Get();
     if (auto* existing = engine.GetSystem<UiSystem>()) return *existing;
     InputSystem::Install(engine);  // presses are routed after the input step has read them
-    return engine.AddSystem<UiSystem>();
+    UiSystem& ui = engine.AddSystem<UiSystem>();
+    ui.LinkRenderer();
+    return ui;
+}
+
+void UiSystem::LinkRenderer() {
+    if (_linked) return;
+    RenderSystem* render = RenderSystem::Current();
+    if (!render) return;
+    render->SetUiLayer(this);
+    _linked = true;
 }
 
 UiSystem* UiSystem::Find() {
@@ -162,9 +173,15 @@ void UiSystem::Draw(UiDrawList& list) {
 }
 
 void UiSystem::BeginFrame() {
+    LinkRenderer();
     if (EventSystem* eventSystem = currentEventSystem()) eventSystem->Process();
 }
 
 void UiSystem::Render() {
+    if (!_linked) UpdateLayout();
+}
+
+void UiSystem::PrepareUi(UiDrawList* list) {
     UpdateLayout();
+    if (list) Draw(*list);
 }

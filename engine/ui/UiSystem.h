@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/render/UiLayer.h"
 
 class Camera;
 class Canvas;
@@ -17,7 +18,7 @@ class UiDrawList;
 // The UI of the running game: the canvases, their layout every frame, presses routed through
 // the event system at the start of the frame, and the screen-space canvases handed to the
 // renderer's UI list after the world. Installed on first use (after the input step).
-class UiSystem final : public EngineSystem {
+class UiSystem final : public EngineSystem, public UiLayer {
 public:
     static UiSystem& Get();
     static UiSystem* Find();
@@ -48,10 +49,16 @@ public:
     void Draw(UiDrawList& list);
 
     void BeginFrame() override;
+    // Lays out here only when no render system does it through PrepareUi.
     void Render() override;
+    void PrepareUi(UiDrawList* list) override;
 
 private:
+    // Hands the UI to the render system, which may be installed after this system.
+    void LinkRenderer();
+
     std::vector<Canvas*> _canvases;
     std::vector<EventSystem*> _eventSystems;
     uint64_t _wakeCounter = 0;
+    bool _linked = false;
 };

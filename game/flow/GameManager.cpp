@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Window.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticsEvent.h"
 #include "game/device/HapticManager.h"
@@ -44,7 +45,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    // Hiding the cursor (DebugSettings.HideCursor) waits for a cursor facility in the platform layer.
+    if (Application::isDevelopmentBuild() && ObjectExtensions::DebugSettings(this).HideCursor)
+        Window::SetCursorVisible(false);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
 }
 
@@ -144,7 +146,7 @@ Task<void> GameManager::ReloadAfter(float delaySeconds) {
 void GameManager::NextLevel() {
     CacheManager::SaveLevel(CacheManager::GetLevel() + 1);
     if (Settings().LogicResetPerksOnNextLevel)
-        for (PerkType type : kAllPerkTypes) CacheManager::ResetPerkLevel(type);
+        for (PerkType type : kAllPerkTypes) CacheManager::ResetPerkLevel(type == PerkType::Bomb ? PerkType::Size : type);
     ReloadSceneNow();
 }
 

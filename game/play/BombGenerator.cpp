@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/render/Texture2D.h"
 #include "game/flow/ObjectExtensions.h"
+#include "game/play/Bomb.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/LevelSettings.h"
 
@@ -13,7 +15,18 @@ int BombGenerator::BombUpgrade() const {
     return perk ? static_cast<int>(std::floor(perk->GetCurrentValue())) : 0;
 }
 
-void BombGenerator::UpdateBombsAvailability() {}
+std::vector<Bomb*> BombGenerator::Bombs() const {
+    std::vector<Bomb*> bombs;
+    for (const Ref<Bomb>& bomb : _bombs)
+        if (bomb) bombs.push_back(bomb.get());
+    return bombs;
+}
+
+void BombGenerator::UpdateBombsAvailability() {
+    const int available = BombUpgrade();
+    for (size_t i = 0; i < _bombs.size(); ++i)
+        if (Bomb* bomb = _bombs[i].get()) bomb->gameObject().SetActive(static_cast<int>(i) < available);
+}
 
 void BombGenerator::Start() {
     const auto& types = ObjectExtensions::GameSettings(this).BombEnabledTypes;
@@ -26,5 +39,29 @@ void BombGenerator::Start() {
         Debug::Log("Cannot generate static bombs. Current level has no bomb texture");
         return;
     }
+    for (const BombPosition& position : ReadPositions()) {
+        Bomb* bomb = Instantiate(_bombTemplate, &transform());
+        if (!bomb) break;
+        bomb->Setup(BombType::Static);
+        bomb->transform().SetLocalPosition(position.localPosition);
+        bomb->gameObject().SetActive(false);
+        _bombs.emplace_back(bomb);
+    }
     UpdateBombsAvailability();
+}
+
+// Cell corners of the picture grid, not cell centres: bombs sit between pixels.
+std::vector<BombGenerator::BombPosition> BombGenerator::ReadPositions() const {
+    auto level = ObjectExtensions::LevelSettings(this).GetCurrentLevelData();
+    const Texture2D& texture = *level->BombTexture;
+    const float c = 1.0f / static_cast<float>(std::max(1, ObjectExtensions::GameSettings(this).LogicTargetResolutionDefault));
+    std::vector<BombPosition> positions;
+    for (int x = 0; x < texture.width(); ++x)
+        for (int y = 0; y < texture.height(); ++y) {
+            const Color pixel = texture.GetPixel(x, y);
+            if (pixel.a > 0.0f) positions.emplace_back(pixel, glm::vec3(c * x, c * y, 0.0f));
+        }
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const BombPosition& a, const BombPosition& b) { return a.color.b < b.color.b; });
+    return positions;
 }

@@ -1,7 +1,19 @@
 #include "game/play/CameraController.h"
 
+#include "engine/core/Transform.h"
+#include "engine/rig/TargetGroup.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
+#include "game/play/TemplateCatalog.h"
+#include "game/play/Weapon.h"
+#include "game/settings/GameSettings.h"
+
+void CameraController::SetParts(const Parts& parts) {
+    _victoryEffectSpawnPoint = parts.victoryEffectSpawnPoint;
+    _cameraRigAnimator = parts.cameraRigAnimator;
+    _menuTargetGroup = parts.menuTargetGroup;
+    _followTargetGroup = parts.followTargetGroup;
+}
 
 void CameraController::Start() {
     if (GameManager* game = ObjectExtensions::GameManager(this))
@@ -13,8 +25,34 @@ void CameraController::OnDestroy() {
 }
 
 void CameraController::BindGameState(GameState state) {
-    if (state == GameState::LevelCompleted) _startWithfocusOnTarget = true;
-    if (state == GameState::Menu) _startWithfocusOnTarget = false;  // this menu framed the picture if it was due
+    switch (state) {
+        case GameState::LevelCompleted:
+            _startWithfocusOnTarget = true;
+            break;
+        case GameState::Game:
+            Play(_followStateId);
+            break;
+        case GameState::Menu:
+            Play(_startWithfocusOnTarget ? _focusOnTargetStateId : _focusOnWeaponStateId);
+            _startWithfocusOnTarget = false;
+            break;
+        default:
+            break;
+    }
 }
 
-void CameraController::ShowVictoryEffect() {}
+void CameraController::Play(int stateId) {
+    if (Animator* animator = _cameraRigAnimator.get()) animator->Play(stateId);
+}
+
+void CameraController::UpdateTargetGroups(const Weapon& weapon) {
+    if (TargetGroup* follow = _followTargetGroup.get()) follow->SetTargets(weapon.CameraFollowTargets());
+    if (TargetGroup* menu = _menuTargetGroup.get()) menu->SetTargets(weapon.CameraMenuTargets());
+}
+
+void CameraController::ShowVictoryEffect() {
+    Transform* spawnPoint = _victoryEffectSpawnPoint.get();
+    const std::string& effect = ObjectExtensions::GameSettings(this).VictoryEffectTemplate;
+    if (!spawnPoint || effect.empty() || !TemplateCatalog::Contains(effect)) return;
+    Instantiate(TemplateCatalog::Get<GameObject>(effect), spawnPoint->position(), spawnPoint->rotation());
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Color.h"
 
 class SpriteRenderer;
@@ -14,7 +18,28 @@ public:
 
     void Setup(Color targetColor, Color fluidColor);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class ShownFluid;
+
     SpriteRenderer* _spriteRenderer = nullptr;
     Color _targetOriginalColor;
+    int32_t _shownIndex = -1;
+};
+
+// The drops of one scene that are shown (falling), so that the fluid surface walks only those
+// and never the hidden drops of a whole picture.
+class ShownFluid final : public SceneSystem {
+public:
+    explicit ShownFluid(Scene&) {}
+    const std::vector<FluidParticle*>& drops() const { return _drops; }
+
+private:
+    friend class FluidParticle;
+    void Add(FluidParticle& drop);
+    void Remove(FluidParticle& drop);
+
+    std::vector<FluidParticle*> _drops;
 };

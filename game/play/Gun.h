@@ -34,6 +34,9 @@ public:
     void SetTestCapsule(CapsuleCollider2D* capsule) { _testCapsule = capsule; }
 
     Transform* muzzleTransform() const { return _muzzleTransform; }
+    // The two ends of the damage capsule.
+    Transform* damageStartTransform() const { return _damageStartTransform; }
+    Transform* damageEndTransform() const { return _damageEndTransform; }
     SpriteRenderer* gunRenderer() const { return _gunRenderer; }
     GameObject* flameParticle() const { return _flameParticle.get(); }
     GameObject* flameParticleDamage() const { return _flameParticleDamage.get(); }

@@ -6,7 +6,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/LevelSettings.h"
 
-std::shared_ptr<::Texture2D> MainTargetGenerator::Texture2D() const {
+std::shared_ptr<::Texture2D> MainTargetGenerator::Texture2D() {
     auto level = ObjectExtensions::LevelSettings(this).GetCurrentLevelData();
     return level ? level->Texture : nullptr;
 }
@@ -19,7 +19,8 @@ Color MainTargetGenerator::FixedHeatColor() const {
     return ObjectExtensions::GameSettings(this).TargetHeatColor;
 }
 
-void MainTargetGenerator::OnTargetKilled(TargetParticle* /*targetParticle*/) {
+void MainTargetGenerator::OnTargetKilled(TargetParticle* targetParticle) {
+    TargetGenerator::OnTargetKilled(targetParticle);
     if (GameManager* game = ObjectExtensions::GameManager(this)) game->OnMainResourceDetached();
 }
 

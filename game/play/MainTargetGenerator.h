@@ -5,7 +5,7 @@
 // The level's main picture.
 class MainTargetGenerator : public TargetGenerator {
 public:
-    std::shared_ptr<::Texture2D> Texture2D() const override;
+    std::shared_ptr<::Texture2D> Texture2D() override;
     int Resolution() const override;
     Color FixedHeatColor() const override;
     void OnTargetKilled(TargetParticle* targetParticle) override;

@@ -11,19 +11,11 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/InputManager.h"
+#include "game/play/VectorMath.h"
 #include "game/settings/DebugSettings.h"
 #include "game/settings/GameSettings.h"
 
 namespace {
-
-bool IsZero(glm::vec2 v) { return v.x * v.x + v.y * v.y < 9.9999994e-11f; }
-
-glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 goal, float maxDistanceDelta) {
-    const glm::vec3 gap = goal - current;
-    const float distance = glm::length(gap);
-    if (distance <= maxDistanceDelta || distance == 0.0f) return goal;
-    return current + gap / distance * maxDistanceDelta;
-}
 
 constexpr glm::vec3 kWorldForward{0.0f, 0.0f, 1.0f};
 
@@ -50,10 +42,10 @@ bool Weapon::FlameTurns() const {
 void Weapon::UpdateRotationWithInput(Transform& pivotTransform) const {
     const InputManager* input = ObjectExtensions::InputManager(this);
     const glm::vec2 d = input ? input->InputDirection() : glm::vec2(0.0f);
-    if (!IsZero(d)) {
+    if (!VectorMath::IsZero(d)) {
         const glm::vec3 goal{std::abs(d.x), d.y, 0.0f};
         const float step = Time::deltaTime() * ObjectExtensions::GameSettings(this).PlayerFlameRotationSpeed;
-        const glm::vec3 direction = MoveTowards(pivotTransform.forward(), goal, step);
+        const glm::vec3 direction = VectorMath::MoveTowards(pivotTransform.forward(), goal, step);
         pivotTransform.LookAt(pivotTransform.position() + direction, kWorldForward);
     }
     ClampRotation(pivotTransform);
@@ -69,6 +61,6 @@ void Weapon::ClampRotation(Transform& pivotTransform) const {
 }
 
 void Weapon::SetupRotationToDirection(Transform& pivotTransform, glm::vec2 direction) const {
-    if (IsZero(direction)) return;
+    if (VectorMath::IsZero(direction)) return;
     pivotTransform.LookAt(pivotTransform.position() + glm::vec3(direction, 0.0f), kWorldForward);
 }

@@ -6,13 +6,16 @@
 #include "game/flow/GameState.h"
 #include "kit/core/Observer.h"
 
-// Checks the achievements at fixed moments and keeps the daily streak.
-//
-// Achievements do not exist yet: it keeps only the streak.
+class SkinData;
+
+// Keeps the daily streak and names the skin the failure screen advertises: the one the player
+// wins by completing the current level.
 class AchievementManager : public Component {
 public:
     void BindGameState(GameState state);
     void ProcessConsecutiveDaysWithLevelCompleted();
+    // The first locked skin won by completing exactly one more level; nullptr when none is.
+    std::shared_ptr<const SkinData> GetNextSkinToBeUnlocked() const;
 
     void Start() override;
     void OnDestroy() override;

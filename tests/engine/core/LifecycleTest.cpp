@@ -212,6 +212,46 @@ TEST_F(LifecycleTest, SceneLoadsAtEndOfFrameAndKeepsDontDestroyOnLoad) {
     EXPECT_EQ(CountOf("fresh.Start"), 1);
 }
 
+struct DestroysItselfAtWake : Recorder {
+    DestroysItselfAtWake() : Recorder("doomed") {}
+    void Awake() override {
+        Recorder::Awake();
+        Object::Destroy(&gameObject());
+    }
+};
+
+// A scene's object destroyed at wake-up (a duplicate manager) is gone before the scene's first
+// frame: its Start never runs, whether the load came at the end of a frame or directly.
+TEST_F(LifecycleTest, ObjectDestroyedAtWakeDuringALoadNeverStarts) {
+    const int scene = engine.scenes().Register("Doomed", [](Scene&) { GameObject::Create("d")->AddComponent<DestroysItselfAtWake>(); });
+    engine.scenes().LoadNow(scene);
+    Frames(1);
+    SceneManager::LoadScene("Doomed");
+    Frames(2);
+    EXPECT_EQ(CountOf("doomed.Awake"), 2);
+    EXPECT_EQ(CountOf("doomed.Start"), 0);
+    EXPECT_EQ(CountOf("doomed.Update"), 0);
+    EXPECT_EQ(CountOf("doomed.OnDestroy"), 2);
+}
+
+struct LeavesEffect : Component {
+    void OnDestroy() override { effect = GameObject::Create("effect")->AddComponent<Recorder>("effect"); }
+    static inline Ref<Recorder> effect;
+};
+
+// A leaving effect made in OnDestroy while its scene unloads must not slip into the scene that
+// survives loads and live on forever.
+TEST_F(LifecycleTest, ObjectsMadeWhileASceneUnloadsGoWithIt) {
+    const int first = engine.scenes().Register("First", [](Scene&) { GameObject::Create("a")->AddComponent<LeavesEffect>(); });
+    const int second = engine.scenes().Register("Second", [](Scene&) {});
+    engine.scenes().LoadNow(first);
+    engine.scenes().LoadNow(second);
+    EXPECT_FALSE(LeavesEffect::effect);
+    EXPECT_EQ(CountOf("effect.OnDestroy"), 1);
+    EXPECT_EQ(engine.scenes().dontDestroyOnLoadScene().objectCount(), 0u);
+    EXPECT_EQ(SceneManager::GetActiveScene().objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
     LoadScene([](Scene&) {});
     LogCapture log;

@@ -111,6 +111,31 @@ TEST_F(TaskTest, TasksAwaitedByARoutineEndWithIt) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
+Task<void> FailsAfter(int frames) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame{};
+    throw std::runtime_error("fuse blew");
+}
+
+Task<void> AwaitsAFailure() { co_await FailsAfter(1); }
+
+// Nobody awaits a routine, so its error would vanish: it is logged once, naming the object.
+TEST_F(TaskTest, ARoutinesErrorIsLoggedOnce) {
+    Host* host = nullptr;
+    LoadScene([&](Scene&) { host = GameObject::Create("torch")->AddComponent<Host>(); });
+    LogCapture log;
+    host->StartCoroutine(FailsAfter(0));  // fails before its first wait
+    host->StartCoroutine(FailsAfter(2));
+    host->StartCoroutine(AwaitsAFailure());  // the inner error passes to the routine, logged there
+    Frames(3);
+    EXPECT_EQ(log.Count("A routine of 'torch' stopped with an error: fuse blew"), 3);
+    EXPECT_EQ(log.lines().size(), 3u);
+
+    Task<void> awaited = FailsAfter(1);  // not a routine: its error is the awaiter's to read
+    Frames(2);
+    EXPECT_TRUE(awaited.IsFaulted());
+    EXPECT_EQ(log.lines().size(), 3u);
+}
+
 TEST_F(TaskTest, WaitUntilChecksOncePerFrame) {
     LoadScene([](Scene&) {});
     int checks = 0;

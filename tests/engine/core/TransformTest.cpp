@@ -43,9 +43,11 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPose) {
     ExpectNear(item.position(), before);
     EXPECT_EQ(b.childCount(), 1);
     EXPECT_EQ(a.childCount(), 0);
+    // Without keeping the world pose, the local values carry over and the world pose follows.
+    const glm::vec3 local = item.localPosition();
     item.SetParent(&a, false);
-    ExpectNear(item.localPosition(), item.localPosition());
-    ExpectNear(a.InverseTransformPoint(item.position()), item.localPosition());
+    ExpectNear(item.localPosition(), local);
+    ExpectNear(item.position(), a.position() + local);
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {

@@ -124,6 +124,14 @@ TEST_F(Physics2DTest, TriggerMovedOntoARestingBodyReportsEnter) {
     zone->transform().SetPosition({0, 1, 0});
     Frames(1);
     EXPECT_EQ(ballLog->events, (Events{"collide:floor", "enter:zone"}));
+
+    Frames(100);  // asleep again, inside the zone
+    zone->transform().SetPosition({0.1f, 1, 0});  // nudged: still overlapping, nothing to tell
+    Frames(5);
+    EXPECT_EQ(ballLog->events, (Events{"collide:floor", "enter:zone"}));
+    zone->transform().SetPosition({5, 5, 0});
+    Frames(1);
+    EXPECT_EQ(ballLog->events, (Events{"collide:floor", "enter:zone", "exit:zone"}));
 }
 
 TEST_F(Physics2DTest, IgnoredLayerPairsNeitherCollideNorTrigger) {

@@ -88,8 +88,11 @@ TEST_F(RigTest, VirtualCameraFramesATwoTargetGroup) {
         });
         Frames(1);
         EXPECT_EQ(camera->transform().position(), glm::vec3(0, 1, -10)) << "the centre plus the follow offset";
+        // Perspective: the sphere 4 across and 10 ahead is held by its centre's angle plus its
+        // angular radius (its silhouette, not its nearest depth).
+        const float halfAngle = std::atan(0.4f) + std::asin(1.0f / std::sqrt(116.0f));
         if (orthographic) EXPECT_NEAR(camera->orthographicSize, 5.0f * 1.1f, 1e-4f);
-        else EXPECT_NEAR(camera->fieldOfView, glm::degrees(2.0f * std::atan(5.0f / 9.0f * 1.1f)), 1e-3f);
+        else EXPECT_NEAR(camera->fieldOfView, glm::degrees(2.0f * std::atan(std::tan(halfAngle) * 1.1f)), 1e-3f);
 
         // Every member's sphere is on screen, and the widest reaches close to the edge.
         float widest = 0.0f;

@@ -63,4 +63,18 @@ TEST_F(GameKitCoreTest, NoCountBeforeTheStartUpStep) {
     EXPECT_EQ(GameKitCore::GetAppLaunches(), 1);
 }
 
+// Every scene may carry its own copy of the run-wide kit object; only the first counts a launch.
+TEST_F(GameKitCoreTest, ACopyInTheNextSceneCountsNothing) {
+    Engine engine({.fixedFrameTime = 0.02f});
+    auto withKit = [](Scene&) { GameObject::Create("kit")->AddComponent<GameKitCore>(); };
+    engine.scenes().Register("First", withKit);
+    engine.scenes().Register("Second", withKit);
+    engine.scenes().LoadNow(0);
+    engine.RunFrame(0.02f);
+    SceneManager::LoadScene("Second");
+    for (int i = 0; i < 3; ++i) engine.RunFrame(0.02f);
+    EXPECT_EQ(GameKitCore::GetAppLaunches(), 1);
+    EXPECT_EQ(FindObjectsOfType<GameKitCore>().size(), 1u);
+}
+
 }  // namespace

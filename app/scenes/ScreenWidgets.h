@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/Color.h"
+#include "engine/render/Font.h"
+
+class Button;
+class Canvas;
+class Image;
+class RectTransform;
+class Sprite;
+class Text;
+class Transform;
+
+// The building blocks of the melting scene's screens: one palette, one set of shapes, so that
+// every screen reads as the same game.
+class ScreenWidgets {
+public:
+    struct Palette {
+        static constexpr Color ink{0.13f, 0.14f, 0.24f, 1.0f};     // dark navy text
+        static constexpr Color paper{1.0f, 0.98f, 0.94f, 1.0f};    // panels
+        static constexpr Color shade{0.07f, 0.08f, 0.16f, 0.72f};  // dims the world behind a screen
+        static constexpr Color play{0.22f, 0.78f, 0.38f, 1.0f};    // the main action
+        static constexpr Color coin{1.0f, 0.80f, 0.16f, 1.0f};
+        static constexpr Color fuel{1.0f, 0.47f, 0.14f, 1.0f};
+        static constexpr Color progress{0.35f, 0.72f, 1.0f, 1.0f};
+        static constexpr Color video{0.58f, 0.34f, 0.92f, 1.0f};
+        static constexpr Color danger{0.93f, 0.27f, 0.30f, 1.0f};
+        static constexpr Color muted{0.55f, 0.57f, 0.66f, 1.0f};
+        static constexpr Color tab{0.19f, 0.45f, 0.93f, 1.0f};
+    };
+
+    // A sprite of "textures/<name>.png", 9-sliced by `border` pixels when given; one per name.
+    static std::shared_ptr<Sprite> LoadSprite(const std::string& name, float border = 0.0f);
+
+    // A screen: an overlay canvas scaled from a 1080 x 1920 portrait layout.
+    static Canvas* MakeScreen(const std::string& name, int sortingOrder);
+
+    // A rectangle under `parent` anchored at `anchor` (fractions of the parent) with its pivot
+    // there too, `size` units big, `position` units from the anchor.
+    static RectTransform* Place(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 size,
+                                glm::vec2 position = {0, 0});
+    // A rectangle stretched over the whole parent.
+    static RectTransform* Fill(const std::string& name, Transform& parent, float inset = 0.0f);
+
+    static Image* AddImage(RectTransform& rect, const std::string& sprite, Color color = Color::white(),
+                           float border = 0.0f);
+    // A plain rounded rectangle in one colour.
+    static Image* AddShape(RectTransform& rect, Color color, float cornerRadius);
+    static Text* AddText(RectTransform& rect, const std::string& text, float size, Color color = Color::white(),
+                         TextAnchor alignment = TextAnchor::MiddleCenter);
+    // A horizontal bar: a frame and a fill image inside it; returns the fill.
+    static Image* AddBar(RectTransform& rect, Color fill);
+
+    // A rounded button with a lip, in `color`, with a white label.
+    static Button* MakeButton(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 size,
+                              glm::vec2 position, Color color, const std::string& label, float fontSize = 64.0f);
+    // A round icon button without a label.
+    static Button* MakeIconButton(const std::string& name, Transform& parent, glm::vec2 anchor, float size,
+                                  glm::vec2 position, const std::string& icon, Color background);
+};

@@ -1,0 +1,11 @@
+#include "app/templates/PlayLayers.h"
+
+#include "engine/physics2d/LayerMask.h"
+#include "engine/physics2d/Physics2D.h"
+
+void PlayLayers::Define() {
+    LayerMask::SetLayerName(Target, TargetName);
+    LayerMask::SetLayerName(Fluid, FluidName);
+    Physics2D::IgnoreLayerCollision(Target, Fluid);
+    Physics2D::IgnoreLayerCollision(Target, Target);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/LayerMask.h"
+
+class IKJoint;
+
+// The player's authored parts: the two weapons (registered by name, as the weapon records name
+// them) and one joint with its arm segment.
+//
+// Every part is laid out in the chain's frame: local X runs along the arm, local Y is the world's
+// depth axis (the joints turn about it), so the arm bends in the picture's plane.
+namespace WeaponTemplates {
+
+// Length of one arm segment before the weapon's own stretch.
+constexpr float ArmSegmentLength = 6.5f;
+
+void Register(LayerMask targetLayer);
+Template<IKJoint> JointAndArm();
+
+}  // namespace WeaponTemplates

@@ -1,0 +1,189 @@
+// One 2D physics step of a melting scene through the engine's layer, against a bare Box2D world
+// holding only what must be simulated: 2,000 awake drops falling through 16,384 trigger cells.
+// The scene also holds 16,384 hidden drops, which must cost the step nothing.
+//   build/bin/physics_bench
+// Repetitions of the two run interleaved; the line `ratio <ours/bare>` compares their medians
+// (want <= 1.3).
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Physics2DWorld.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace {
+
+constexpr int kCellSide = 128;  // 16,384 cells of 1 × 1
+constexpr int kHiddenDrops = kCellSide * kCellSide;
+constexpr int kColumns = 50, kRows = 40;  // 2,000 awake drops
+constexpr float kDropRadius = 0.25f;
+constexpr float kStep = 0.02f;
+constexpr int kStepsPerRepetition = 150;  // 3 s of fall: the drops stay over the cells
+
+b2Vec2 CellCentre(int i) { return {(i % kCellSide) + 0.5f, (i / kCellSide) + 0.5f}; }
+b2Vec2 DropStart(int i) { return {(i % kColumns) * 2.5f + 1.0f, kCellSide - 1.0f - (i / kColumns) * 1.0f}; }
+
+class OurScene {
+public:
+    OurScene() : _engine(EngineConfig{.fixedFrameTime = kStep}) {
+        Debug::SetConsoleEnabled(false);
+        _engine.scenes().LoadNow(_engine.scenes().Register("Bench", [](Scene&) {}));
+        for (int i = 0; i < kCellSide * kCellSide; ++i) {
+            GameObject* cell = GameObject::Create("cell");
+            cell->transform().SetPosition({CellCentre(i).x, CellCentre(i).y, 0.0f});
+            auto* box = cell->AddComponent<BoxCollider2D>();
+            box->SetSize({1.0f, 1.0f});
+            box->SetIsTrigger(true);
+        }
+        for (int i = 0; i < kHiddenDrops; ++i) Drop({-10.0f, -10.0f})->gameObject().SetActive(false);
+        for (int i = 0; i < kColumns * kRows; ++i) _drops.push_back(Drop({DropStart(i).x, DropStart(i).y}));
+        _world = &SceneManager::GetActiveScene().System<Physics2DWorld>();
+        Reset();
+    }
+
+    void Reset() {
+        for (size_t i = 0; i < _drops.size(); ++i) {
+            _drops[i]->SetPosition({DropStart(static_cast<int>(i)).x, DropStart(static_cast<int>(i)).y});
+            _drops[i]->SetVelocity({0.0f, 0.0f});
+        }
+        _world->FixedStep(kStep);  // settles the contacts the teleport made
+    }
+    void Step() { _world->FixedStep(kStep); }
+    int bodyCount() const { return _world->bodyCount(); }
+
+private:
+    static Rigidbody2D* Drop(glm::vec2 at) {
+        GameObject* drop = GameObject::Create("drop");
+        drop->transform().SetPosition({at, 0.0f});
+        auto* body = drop->AddComponent<Rigidbody2D>();
+        body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+        drop->AddComponent<CircleCollider2D>()->SetRadius(kDropRadius);
+        return body;
+    }
+
+    Engine _engine;
+    Physics2DWorld* _world = nullptr;
+    std::vector<Rigidbody2D*> _drops;
+};
+
+class BareWorld {
+public:
+    BareWorld() : _world({0.0f, -9.81f}) {
+        b2BodyDef cellsDef;
+        b2Body* cells = _world.CreateBody(&cellsDef);
+        for (int i = 0; i < kCellSide * kCellSide; ++i) {
+            b2PolygonShape box;
+            box.SetAsBox(0.5f, 0.5f, CellCentre(i), 0.0f);
+            b2FixtureDef fixture;
+            fixture.shape = &box;
+            fixture.isSensor = true;
+            cells->CreateFixture(&fixture);
+        }
+        for (int i = 0; i < kColumns * kRows; ++i) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position = DropStart(i);
+            def.allowSleep = false;
+            b2Body* drop = _world.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = kDropRadius;
+            b2FixtureDef fixture;
+            fixture.shape = &circle;
+            fixture.density = 1.0f;
+            drop->CreateFixture(&fixture);
+            _drops.push_back(drop);
+        }
+        Reset();
+    }
+
+    void Reset() {
+        for (size_t i = 0; i < _drops.size(); ++i) {
+            _drops[i]->SetTransform(DropStart(static_cast<int>(i)), 0.0f);
+            _drops[i]->SetLinearVelocity({0.0f, 0.0f});
+        }
+        Step();
+    }
+    void Step() {
+        _world.Step(kStep, Physics2DWorld::VelocityIterations, Physics2DWorld::PositionIterations);
+    }
+
+private:
+    b2World _world;
+    std::vector<b2Body*> _drops;
+};
+
+// Built once: the scenes are big, and each repetition starts them from the same state.
+OurScene& Ours() {
+    static OurScene scene;
+    return scene;
+}
+BareWorld& Bare() {
+    static BareWorld world;
+    return world;
+}
+
+void BM_OurLayer(benchmark::State& state) {
+    OurScene& scene = Ours();
+    scene.Reset();
+    for (auto _ : state) scene.Step();
+    state.counters["bodies"] = scene.bodyCount();
+}
+
+void BM_BareBox2D(benchmark::State& state) {
+    BareWorld& world = Bare();
+    world.Reset();
+    for (auto _ : state) world.Step();
+}
+
+BENCHMARK(BM_OurLayer)->Iterations(kStepsPerRepetition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBox2D)->Iterations(kStepsPerRepetition)->Unit(benchmark::kMicrosecond);
+
+// Keeps the median step time of each benchmark for the ratio line.
+class MedianReporter final : public benchmark::ConsoleReporter {
+public:
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}  // plain text: the lines are read by scripts too
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Defaults that make the ratio meaningful; flags given on the command line come later and win.
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_repetitions=15"),
+                            const_cast<char*>("--benchmark_enable_random_interleaving=true"),
+                            const_cast<char*>("--benchmark_report_aggregates_only=true")};
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    Ours();
+    Bare();
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto ours = reporter.medians.find("BM_OurLayer"), bare = reporter.medians.find("BM_BareBox2D");
+    if (ours == reporter.medians.end() || bare == reporter.medians.end() || bare->second <= 0.0) {
+        std::printf("ratio unavailable (both benchmarks must run with repetitions)\n");
+        return 1;
+    }
+    std::printf("ratio %.3f\n", ours->second / bare->second);
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "game/ui/LevelCompleted.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/ObjectExtensions.h"
+#include "game/ui/LinearRoulette.h"
+
+using TremoGameKit::Ads::RewardedAdStatus;
+
+LevelCompleted::LevelCompleted(View view, int standardCoins)
+    : standardCoins(standardCoins),
+      canvasGroup(view.canvasGroup),
+      roulette(view.roulette),
+      standardCoinsText(view.standardCoinsText),
+      standardCoinsButtonText(view.standardCoinsButtonText),
+      winRewardCoinsText(view.winRewardCoinsText),
+      winRewardCoinsMultiplierText(view.winRewardCoinsMultiplierText) {}
+
+int LevelCompleted::currentMoreRewardCoins() const { return standardCoins * (roulette ? roulette->currentValue : 0); }
+
+void LevelCompleted::Start() {
+    if (standardCoinsText) standardCoinsText->SetText(std::to_string(standardCoins));
+    if (standardCoinsButtonText) standardCoinsButtonText->SetText(std::to_string(standardCoins) + " is enough");
+    if (roulette) roulette->StartPointer();
+}
+
+void LevelCompleted::OnDestroy() {
+    if (_adsObserver) _adsObserver->Dispose();
+}
+
+void LevelCompleted::Update() {
+    if (moreCoinsClosed) FinishMoreCoins();
+    const int multiplier = roulette ? roulette->currentValue : 0;
+    if (winRewardCoinsText) winRewardCoinsText->SetText(std::to_string(currentMoreRewardCoins()));
+    if (winRewardCoinsMultiplierText) winRewardCoinsMultiplierText->SetText("X" + std::to_string(multiplier));
+}
+
+void LevelCompleted::FinishMoreCoins() {
+    if (!moreCoinsRewarded) {
+        ResetView();
+        moreCoinsClosed = false;
+        return;
+    }
+    moreCoinsClosed = false;
+    moreCoinsRewarded = false;
+    const int multiplier = roulette ? roulette->currentValue : 0;
+    Debug::Log("Reward coins amount: " + std::to_string(currentMoreRewardCoins()) +
+               ", multiplier: " + std::to_string(multiplier));
+    onCompleteWithMoreCoins.Invoke();
+}
+
+void LevelCompleted::ResetView() {
+    if (roulette) roulette->StartPointer();
+    if (canvasGroup) canvasGroup->SetInteractable(true);
+}
+
+void LevelCompleted::GetMoreCoinsByAds() {
+    AdsManager* ads = AdsManager::Instance();
+    auto stream = ads ? ads->ShowRewardedVideo(RewardedAdUnitId::UPGRADE, "level_completed") : nullptr;
+    if (!stream) return;  // no video ready: the roulette keeps turning
+    // The multiplier is the one the player stopped on; the screen waits for the video.
+    if (roulette) roulette->StopPointer();
+    if (canvasGroup) canvasGroup->SetInteractable(false);
+    if (_adsObserver) _adsObserver->Dispose();
+    Ref<LevelCompleted> self(this);
+    _adsObserver = stream->Subscribe([self](const RewardedAdStatus& status) {
+        if (self) self->OnMoreCoinsAdStatus(status);
+    });
+}
+
+void LevelCompleted::OnMoreCoinsAdStatus(const RewardedAdStatus& status) {
+    if (status.As<RewardedAdStatus::AdFailedToShow>()) {
+        moreCoinsClosed = true;
+        return;
+    }
+    const auto* closed = status.As<RewardedAdStatus::AdClosed>();
+    if (!closed) return;
+    if (closed->Status.IsClosedWithReward()) {
+        moreCoinsRewarded = true;
+        CollectCoins(currentMoreRewardCoins());
+    }
+    moreCoinsClosed = true;
+}
+
+void LevelCompleted::CollectCoins(int coins) {
+    // Not the attempt's coins: those came from melting.
+    if (GameManager* game = ObjectExtensions::GameManager(this)) game->AddCoins(coins, false);
+}

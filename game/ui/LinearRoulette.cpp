@@ -1,0 +1,52 @@
+#include "game/ui/LinearRoulette.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+LinearRoulette::LinearRoulette(Animator* pointerAnimator, RectTransform* pointerRectTransform,
+                               std::vector<Text*> tiles)
+    : pointerAnimator(pointerAnimator),
+      pointerRectTransform(pointerRectTransform),
+      pointerAnimatorParameterBounceId(Animator::StringToHash(BounceFlag)) {
+    for (Text* tile : tiles) this->tiles.emplace_back(tile);
+}
+
+void LinearRoulette::StartPointer() {
+    if (pointerAnimator) pointerAnimator->SetSpeed(1.0f);
+    for (const Ref<Text>& tile : tiles)
+        if (Animator* animator = tile ? tile->GetComponent<Animator>() : nullptr)
+            animator->SetBool(pointerAnimatorParameterBounceId, false);
+}
+
+void LinearRoulette::StopPointer() {
+    if (pointerAnimator) pointerAnimator->SetSpeed(0.0f);
+    Text* tile = PointedTile();
+    if (!tile) return;
+    if (Animator* animator = tile->GetComponent<Animator>()) animator->SetBool(pointerAnimatorParameterBounceId, true);
+    UpdateCurrentValue(*tile);
+}
+
+void LinearRoulette::UpdateCurrentValue(const Text& pointedText) {
+    std::string number;
+    for (char c : pointedText.text())
+        if ((c >= '0' && c <= '9') || c == '.') number.push_back(c);
+    // A tile without digits leaves the multiplier as it was; "x1.5" reads as 1.
+    if (!number.empty()) currentValue = static_cast<int>(std::strtod(number.c_str(), nullptr));
+}
+
+void LinearRoulette::Update() {
+    if (Text* tile = PointedTile()) UpdateCurrentValue(*tile);
+}
+
+Text* LinearRoulette::PointedTile() const {
+    if (!pointerRectTransform) return nullptr;
+    const glm::vec3 pointer = pointerRectTransform->transform().position();
+    for (const Ref<Text>& tile : tiles)
+        if (tile && tile->rectTransform().ContainsScreenPoint({pointer.x, pointer.y})) return tile.get();
+    return nullptr;
+}

@@ -1,0 +1,17 @@
+#include "game/ui/UpgradeUI.h"
+
+#include "game/flow/GameManager.h"
+#include "game/flow/ObjectExtensions.h"
+#include "game/settings/GameSettings.h"
+
+void UpgradeUI::OnItemPurchased() {
+    if (GameManager* game = ObjectExtensions::GameManager(this)) game->OnUpgradePurchased(Item());
+}
+
+bool UpgradeUI::ShouldShowAdsButton() {
+    const GameSettings& settings = ObjectExtensions::GameSettings(this);
+    std::vector<const UpgradableItemData*> items;
+    for (const auto& upgrade : settings.AvailableUpgrades()) items.push_back(upgrade.get());
+    return settings.ShouldShowAdsButtonForUpgradableItem(Item(), items,
+                                                         settings.UpgradeMaxRemainingCoinsForAdsPercentage);
+}

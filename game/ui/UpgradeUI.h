@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/settings/UpgradeData.h"
+#include "game/ui/UpgradableItemUI.h"
+
+// An upgrade shop row: the video offer needs most of the price in hand already.
+class UpgradeUI : public UpgradableItemUI<UpgradeData> {
+public:
+    using UpgradableItemUI::UpgradableItemUI;
+
+protected:
+    void OnItemPurchased() override;
+    bool ShouldShowAdsButton() override;
+};

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/physics2d/Physics2DFixture.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+// A picture of cells must not cost Box2D one body per cell.
+TEST_F(Physics2DTest, CollidersWithoutABodyShareStaticBodies) {
+    const int cells = Physics2DWorld::FixturesPerStaticBody + 44;
+    for (int i = 0; i < cells; ++i) Box("cell" + std::to_string(i), {i * 1.0f, 0}, {1, 1});
+    Frames(1);
+    EXPECT_EQ(world().staticBodyCount(), 2);
+    EXPECT_EQ(world().bodyCount(), 2);
+    EXPECT_EQ(world().box2d().GetProxyCount(), cells);
+}
+
+TEST_F(Physics2DTest, ABodyExistsOnlyWhileItsObjectIsActiveAndSimulated) {
+    Box("floor", {0, 0}, {10, 1});
+    GameObject* ball = Ball("ball", {0, 3});
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    Frames(1);
+    const int statics = world().staticBodyCount();
+    ASSERT_TRUE(body->hasBody());
+    EXPECT_EQ(world().bodyCount(), statics + 1);
+
+    ball->SetActive(false);
+    EXPECT_FALSE(body->hasBody());
+    EXPECT_EQ(world().bodyCount(), statics);
+    const glm::vec3 parked = ball->transform().position();
+    Frames(10);
+    EXPECT_EQ(ball->transform().position(), parked);  // hidden: nothing moves it
+
+    ball->SetActive(true);
+    EXPECT_TRUE(body->hasBody());
+    EXPECT_EQ(world().bodyCount(), statics + 1);
+    Frames(5);
+    EXPECT_LT(ball->transform().position().y, parked.y);  // falls again, collider and all
+    EXPECT_EQ(Physics2D::OverlapPoint({ball->transform().position()}), ball->GetComponent<Collider2D>());
+
+    body->SetSimulated(false);
+    EXPECT_FALSE(body->hasBody());
+    EXPECT_EQ(Physics2D::OverlapPoint({ball->transform().position()}), nullptr);
+    body->SetSimulated(true);
+    EXPECT_TRUE(body->hasBody());
+}
+
+TEST_F(Physics2DTest, ManyInactiveDropsHoldNoBodies) {
+    for (int i = 0; i < 500; ++i) Ball("drop" + std::to_string(i), {i * 1.0f, 5})->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(world().bodyCount(), world().staticBodyCount());
+}
+
+TEST_F(Physics2DTest, CodeMovesBodiesAndBodiesMoveTransforms) {
+    GameObject* ball = Ball("ball", {0, 10});
+    Frames(10);
+    EXPECT_LT(ball->transform().position().y, 10.0f);  // the simulated body carries its transform
+
+    ball->transform().SetPosition({4, 20, 0});  // teleported by code: the body follows
+    Frames(1);
+    const glm::vec3 p = ball->transform().position();
+    EXPECT_NEAR(p.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(p.y, 20.0f, 0.1f);
+    EXPECT_NEAR(ball->GetComponent<Rigidbody2D>()->position().y, p.y, 1e-5f);
+}
+
+TEST_F(Physics2DTest, MovePositionSweepsThroughTriggersOnTheWay) {
+    GameObject* mover = Ball("mover", {0, 0});
+    auto* body = mover->GetComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    auto* log = mover->AddComponent<ContactLog>();
+    Box("zone", {3, 0}, {1, 1}, true);
+    for (int i = 1; i <= 6; ++i) {
+        body->MovePosition({i * 1.0f, 0});
+        Frames(1);
+        EXPECT_NEAR(mover->transform().position().x, i * 1.0f, 1e-4f);
+    }
+    EXPECT_EQ(body->velocity(), glm::vec2(0.0f));  // the move's speed is not left behind
+    EXPECT_EQ(log->events, (Events{"enter:zone", "exit:zone"}));
+}
+
+}  // namespace

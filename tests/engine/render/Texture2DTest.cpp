@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <stb_image_write.h>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+const Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255};
+
+class Texture2DTest : public ::testing::Test {
+protected:
+    Texture2DTest() { Debug::SetConsoleEnabled(false); }
+    ~Texture2DTest() override {
+        Debug::SetConsoleEnabled(true);
+        std::filesystem::remove_all(dir);
+    }
+
+    // A 2 × 2 file as image files store it, top row first: red green over blue white.
+    std::filesystem::path WriteSquare() {
+        const Color32 topFirst[4] = {Red, Green, Blue, White};
+        const auto path = dir / "square.png";
+        EXPECT_NE(stbi_write_png(path.c_str(), 2, 2, 4, topFirst, 8), 0);
+        return path;
+    }
+
+    std::filesystem::path dir = [] {
+        auto d = std::filesystem::temp_directory_path() /
+                 ("meltpaint-texture-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+};
+
+TEST_F(Texture2DTest, PngPixelsReadWithTheOriginAtTheBottomLeft) {
+    auto texture = Texture2D::Load(WriteSquare());
+    ASSERT_FALSE(texture->isMissing());
+    ASSERT_EQ(texture->width(), 2);
+    ASSERT_EQ(texture->height(), 2);
+    EXPECT_EQ(Color32(texture->GetPixel(0, 0)), Blue);
+    EXPECT_EQ(Color32(texture->GetPixel(1, 0)), White);
+    EXPECT_EQ(Color32(texture->GetPixel(0, 1)), Red);
+    EXPECT_EQ(Color32(texture->GetPixel(1, 1)), Green);
+    EXPECT_EQ(texture->GetPixels32(), (std::vector<Color32>{Blue, White, Red, Green}));
+}
+
+TEST_F(Texture2DTest, WrittenPixelsSurviveASaveAndALoad) {
+    auto texture = Texture2D::Load(WriteSquare());
+    texture->SetPixel(1, 0, Red);
+    texture->SetPixel(5, 5, Red);  // outside: ignored
+    texture->Apply();
+    const auto path = dir / "saved.png";
+    ASSERT_TRUE(texture->SaveToPng(path));
+    auto again = Texture2D::Load(path);
+    EXPECT_EQ(again->GetPixels32(), (std::vector<Color32>{Blue, Red, Red, Green}));
+}
+
+// Each new pixel samples the old picture at its centre, edges clamped.
+TEST_F(Texture2DTest, ResizeResamplesBilinearlyOrByNearestPixel) {
+    auto texture = Texture2D::Load(WriteSquare());
+    texture->Resize(4, 4);
+    ASSERT_EQ(texture->width(), 4);
+    EXPECT_EQ(Color32(texture->GetPixel(0, 0)), Blue);
+    EXPECT_EQ(Color32(texture->GetPixel(3, 3)), Green);
+    const Color32 quarter = texture->GetPixel(1, 0);  // three quarters blue, a quarter white
+    EXPECT_NEAR(quarter.r, 64, 1);
+    EXPECT_NEAR(quarter.g, 64, 1);
+    EXPECT_EQ(quarter.b, 255);
+    const Color32 middle = texture->GetPixel(1, 1);  // 9/16 blue, 3/16 white, 3/16 red, 1/16 green
+    EXPECT_NEAR(middle.r, 96, 1);
+    EXPECT_NEAR(middle.g, 64, 1);
+    EXPECT_NEAR(middle.b, 191, 1);
+
+    auto blocky = Texture2D::Load(WriteSquare());
+    blocky->filterMode = FilterMode::Point;
+    auto copy = blocky->ResampledCopy(4, 2);
+    EXPECT_EQ(copy->GetPixels32(), (std::vector<Color32>{Blue, Blue, White, White, Red, Red, Green, Green}));
+    EXPECT_EQ(blocky->width(), 2);  // the copy leaves the source alone
+}
+
+TEST_F(Texture2DTest, MissingOrBrokenFilesBecomeTheMissingTextureWithTheirPath) {
+    const auto broken = dir / "broken.png";
+    std::ofstream(broken) << "not a png";
+    for (const auto& path : {dir / "absent.png", broken}) {
+        SCOPED_TRACE(path.string());
+        LogCapture log;
+        auto texture = Texture2D::Load(path);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(texture->isMissing());
+        EXPECT_TRUE(log.ContainsSubstring(path.string()));
+    }
+}
+
+}  // namespace

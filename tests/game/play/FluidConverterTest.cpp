@@ -1,0 +1,193 @@
+#include <fstream>
+
+#include "engine/core/Report.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "game/play/FluidRenderer.h"
+#include "game/play/GasCylinder.h"
+#include "game/play/MainTargetParticle.h"
+#include "game/settings/GameSettings.h"
+#include "tests/game/play/FluidTestSupport.h"
+
+namespace {
+
+std::vector<nlohmann::json> ReportLines(const std::filesystem::path& file, const std::string& kind) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        auto each = nlohmann::json::parse(line, nullptr, false);
+        if (each.value("kind", "") == kind) lines.push_back(each);
+    }
+    return lines;
+}
+
+class FluidConverterTest : public FluidSceneTest {
+protected:
+    // Inside the trigger: caught at the next physics step, whatever the frame.
+    glm::vec3 InsideConverter(float dx = 0.0f) const {
+        const Bounds bounds = Converter().GetComponent<BoxCollider2D>()->bounds();
+        return {bounds.center.x + dx, bounds.center.y, 0.0f};
+    }
+};
+
+TEST_F(FluidConverterTest, MeltedPixelsFallIntoTheConverterAndPayCoins) {
+    const auto file = prefs.dir() / "report.jsonl";
+    ASSERT_TRUE(Report::Open(file));
+    Launch();
+    Game()->StartLevel();
+    std::vector<Color> caught;
+    auto observer = Converter().FluidParticleGatheredSubject().Subscribe([&](FluidParticle* const& drop) {
+        EXPECT_FALSE(drop->gameObject().activeSelf()) << "a drop is published already switched off";
+        caught.push_back(drop->TargetOriginalColor());
+    });
+    auto targets = ActiveScene().FindObjectsOfType<MainTargetParticle>();
+    ASSERT_GE(targets.size(), 5u);
+    for (int i = 0; i < 5; ++i) targets[i]->TakeDamage(1e6f);
+    Seconds(4.0f);
+    observer->Dispose();
+    Report::Close();
+
+    ASSERT_EQ(caught.size(), 5u);
+    for (const Color& color : caught) EXPECT_EQ(color, Color(0.2f, 0.6f, 0.9f, 1.0f));
+    EXPECT_EQ(CacheManager::Coins(), 6);  // 5 drops × 1.2
+    EXPECT_EQ(Game()->LevelGainedCoins(), 6);
+    const auto lines = ReportLines(file, "catch");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0]["color"], "#3399E6FF");
+}
+
+TEST_F(FluidConverterTest, DropsCaughtOnePerIntervalPayOneCoinEachAndTheRemainderAddsUp) {
+    Launch();
+    Game()->StartLevel();
+    std::vector<int64_t> paidAt;
+    for (int i = 0; i < 5; ++i) {
+        Drop(InsideConverter());
+        const size_t before = payouts.size();
+        for (int f = 0; f < 30 && payouts.size() == before; ++f) Frames(1);
+        paidAt.push_back(Time::frameCount());
+    }
+    EXPECT_EQ(payouts, (std::vector<int>{1, 1, 1, 1, 2}));
+    // One payout per interval: 0.25 s is 12 or 13 frames of 0.02 s.
+    for (size_t i = 1; i < paidAt.size(); ++i) {
+        EXPECT_GE(paidAt[i] - paidAt[i - 1], 12);
+        EXPECT_LE(paidAt[i] - paidAt[i - 1], 13);
+    }
+    EXPECT_NEAR(Converter().GatheredResources(), 0.0f, 1e-4f);
+}
+
+TEST_F(FluidConverterTest, ABurstOfTenDropsPaysTwelveCoinsAtOnceWithOneCoin) {
+    Launch();
+    Game()->StartLevel();
+    Frames(1);
+    for (int i = 0; i < 10; ++i) Drop(InsideConverter(0.3f * (i - 5)));
+    Frames(20);
+    EXPECT_EQ(payouts, (std::vector<int>{12}));
+    EXPECT_EQ(ActiveScene().FindObjectsOfType<Coin>().size(), 1u);
+    EXPECT_EQ(ActiveScene().FindObjectOfType<Coin>()->Coins(), 12);
+}
+
+TEST_F(FluidConverterTest, MultiplierTwoPaysTwoCoinsForOneDropAndKeepsASixth) {
+    PlayerPrefs::SetInt("UPGRADE_LEVEL_CoinMultiplier", 2);  // 1 + 2 × 0.5
+    Launch();
+    SpriteRenderer* sign = Converter().transform().Find("MultiplierSign")->gameObject().GetComponent<SpriteRenderer>();
+    EXPECT_TRUE(sign->gameObject().activeSelf());
+    EXPECT_EQ(Converter().GetComponentInChildren<TextMesh>()->text, "x2");
+    Game()->StartLevel();
+    Drop(InsideConverter());
+    Frames(20);
+    EXPECT_EQ(payouts, (std::vector<int>{2}));
+    EXPECT_NEAR(Converter().GatheredResources(), 1.0f / 6.0f, 1e-4f);
+}
+
+TEST_F(FluidConverterTest, TheSignShowsOnlyAboveOneAndNeverGoesDown) {
+    Launch();
+    GameObject& sign = Converter().transform().Find("MultiplierSign")->gameObject();
+    EXPECT_FALSE(sign.activeSelf());
+    CacheManager::IncreaseUpgradeLevel(UpgradeType::CoinMultiplier, 1);
+    EXPECT_TRUE(sign.activeSelf());
+    EXPECT_EQ(Converter().GetComponentInChildren<TextMesh>()->text, "x1.5");
+    CacheManager::IncreaseUpgradeLevel(UpgradeType::CoinMultiplier, -1);
+    EXPECT_FLOAT_EQ(Converter().CurrentMultiplier(), 1.5f);
+    EXPECT_TRUE(sign.activeSelf());
+    EXPECT_EQ(Converter().GetComponentInChildren<TextMesh>()->text, "x1.5");
+}
+
+TEST_F(FluidConverterTest, ADropCaughtAfterFailingWaitsUntilPlayContinues) {
+    Launch();
+    Game()->StartLevel();
+    int published = 0;
+    auto observer = Converter().FluidParticleGatheredSubject().Subscribe([&](FluidParticle* const&) { ++published; });
+    Game()->LevelFailed();
+    FluidParticle* drop = Drop(InsideConverter());
+    Seconds(1.0f);
+    EXPECT_FALSE(drop->gameObject().activeSelf());
+    EXPECT_EQ(published, 1) << "the colour bridge hears of the drop at once";
+    EXPECT_TRUE(payouts.empty());
+    EXPECT_FLOAT_EQ(Converter().GatheredResources(), 1.0f);
+
+    Game()->StartLevel();  // play goes on, as after a rewarded continue
+    Seconds(0.5f);
+    EXPECT_EQ(payouts, (std::vector<int>{1}));
+    observer->Dispose();
+}
+
+TEST_F(FluidConverterTest, ADropThatMissesTheConverterIsSwitchedOffByTheCatchAll) {
+    Launch();
+    Game()->StartLevel();
+    const Bounds converter = Converter().GetComponent<BoxCollider2D>()->bounds();
+    FluidParticle* drop = Drop({converter.min().x - 1.0f, converter.max().y, 0.0f});
+    Seconds(2.0f);
+    EXPECT_FALSE(drop->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(Converter().GatheredResources(), 0.0f);
+    EXPECT_TRUE(payouts.empty());
+}
+
+TEST_F(FluidConverterTest, TheTankGrowsWithMaxFuelAndNeverShrinks) {
+    PlayerPrefs::SetInt("UPGRADE_LEVEL_MaxFuel", 1);
+    Launch();
+    GasCylinder& tank = *ActiveScene().FindObjectOfType<GasCylinder>();
+    const auto scale = [&] { return tank.transform().localScale().x; };
+    EXPECT_FLOAT_EQ(scale(), tank.ScaleForLevel(1));
+    // Levels 0..max spread the minimum to the maximum scale in equal steps.
+    const auto& settings = ObjectExtensions::GameSettings(nullptr);
+    EXPECT_FLOAT_EQ(tank.ScaleForLevel(0), settings.GasCyliderMinScale);
+    const int maxLevel = settings.GetUpgradeData(UpgradeType::MaxFuel)->GetMaxLevel();
+    EXPECT_NEAR(tank.ScaleForLevel(maxLevel + 1), settings.GasCyliderMaxScale, 1e-5f);
+
+    CacheManager::IncreaseUpgradeLevel(UpgradeType::MaxFuel, 2);  // a jump of two
+    EXPECT_FLOAT_EQ(scale(), tank.ScaleForLevel(2)) << "grows from just below the new level";
+    Frames(1);
+    EXPECT_GT(scale(), tank.ScaleForLevel(2) - 0.05f);
+    Seconds(settings.GasCyliderScaleDuration + 0.1f);
+    EXPECT_FLOAT_EQ(scale(), tank.ScaleForLevel(3));
+
+    CacheManager::IncreaseUpgradeLevel(UpgradeType::MaxFuel, -1);
+    Seconds(1.0f);
+    EXPECT_EQ(tank.CurrentMaxFuelLevel(), 3);
+    EXPECT_FLOAT_EQ(scale(), tank.ScaleForLevel(3));
+}
+
+TEST_F(FluidConverterTest, TheSurfaceDrawsDropsAsOneTintedLiquid) {
+    Launch();
+    FluidRenderer& surface = *ActiveScene().FindObjectOfType<FluidRenderer>();
+    const Texture2D& texture = *surface.surfaceTexture();
+    const Bounds area = surface.GetComponent<MeshRenderer>()->bounds();
+    const auto sample = [&](glm::vec2 world) {
+        const glm::vec2 uv = (world - glm::vec2(area.min())) / glm::vec2(area.max() - area.min());
+        return texture.GetPixel(static_cast<int>(uv.x * texture.width()), static_cast<int>(uv.y * texture.height()));
+    };
+    const glm::vec3 at{0.0f, 3.0f, 0.0f};
+    Drop(at, Color::red());
+    Drop(at + glm::vec3(0.1f, 0.0f, 0.0f), Color::blue());
+    surface.RebuildSurface();
+
+    const Color middle = sample({0.05f, 3.0f});
+    EXPECT_GT(middle.a, 0.9f);
+    EXPECT_GT(middle.r, 0.3f) << "neighbouring drops blend their colours";
+    EXPECT_GT(middle.b, 0.3f);
+    EXPECT_LT(middle.g, 0.2f);
+    EXPECT_EQ(sample({2.0f, 3.0f}).a, 0.0f) << "no liquid away from the drops";
+}
+
+}  // namespace
