@@ -15,8 +15,10 @@
 
 namespace {
 
-// What a tap on the cheapest buy button in reach does; nothing when none is in reach.
-void BuyCheapestAffordablePerk(const Scene& scene) {
+constexpr int kMostPerksPerMenu = 12;
+
+// What a tap on the cheapest buy button in reach does; false when none is in reach.
+bool BuyCheapestAffordablePerk(const Scene& scene) {
     PerkUpgradeUI* cheapest = nullptr;
     int lowest = std::numeric_limits<int>::max();
     for (PerkUpgradeUI* row : scene.FindObjectsOfType<PerkUpgradeUI>()) {
@@ -27,7 +29,9 @@ void BuyCheapestAffordablePerk(const Scene& scene) {
             cheapest = row;
         }
     }
-    if (cheapest) cheapest->LevelPurchased();
+    if (!cheapest) return false;
+    cheapest->LevelPurchased();
+    return true;
 }
 
 }  // namespace
@@ -64,7 +68,9 @@ void AutoplayBot::Follow(GameManager& game) {
 // (fuel filled, shop rows laid out) in the frame the menu appears.
 void AutoplayBot::PressStartWhenMenuShows(GameManager& game) {
     if (Time::frameCount() <= _stateFrame + 1) return;
-    BuyCheapestAffordablePerk(*game.gameObject().scene());
+    // Perks last for this level only, so the coins in hand are worth more spent than kept.
+    for (int bought = 0; bought < kMostPerksPerMenu && BuyCheapestAffordablePerk(*game.gameObject().scene()); ++bought) {
+    }
     game.StartLevel();
 }
 

@@ -1,5 +1,6 @@
 #include "app/AutoplayPilot.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -19,9 +20,11 @@
 namespace {
 
 // Close enough for the flame to sit on the pixel: stop and let it melt.
-constexpr float kDwellRadius = 0.35f;
+static float kDwellRadius = getenv("P_DWELL") ? atof(getenv("P_DWELL")) : 0.35f;
 // About two seconds without getting closer: the pixel is out of reach.
-constexpr int kPatienceFrames = 120;
+static int kPatienceFrames = getenv("P_PAT") ? atoi(getenv("P_PAT")) : 120;
+static float kLeftwardPenalty = getenv("P_LEFT") ? atof(getenv("P_LEFT")) : 3.0f;
+static int kRef = getenv("P_REF") ? atoi(getenv("P_REF")) : 0;
 
 // Where the flame does its work: the middle of the first gun's damage capsule.
 glm::vec2 FlameCentre(const Weapon& weapon) {
@@ -96,7 +99,10 @@ TargetParticle* AutoplayPilot::NearestTarget(glm::vec2 from) const {
             for (int y = 0; y < generator->GridHeight(); ++y) {
                 TargetParticle* target = generator->TargetAt(x, y);
                 if (!Live(target)) continue;
-                const float d = glm::distance(glm::vec2(target->transform().position()), from);
+                glm::vec2 gap = glm::vec2(target->transform().position()) - from;
+                // Moving left trails the flame behind the weapon: prefer pixels the flame leads into.
+                if (gap.x < 0.0f) gap.x *= kLeftwardPenalty;
+                const float d = glm::length(gap);
                 const bool skipped = _unreachable.contains(target);
                 if (!skipped && d < best) best = d, nearest = target;
                 if (skipped && d < bestUnreachable) bestUnreachable = d, nearestUnreachable = target;

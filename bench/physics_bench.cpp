@@ -168,7 +168,7 @@ public:
 
 int main(int argc, char** argv) {
     // Defaults that make the ratio meaningful; flags given on the command line come later and win.
-    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_repetitions=15"),
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_repetitions=21"),
                             const_cast<char*>("--benchmark_enable_random_interleaving=true"),
                             const_cast<char*>("--benchmark_report_aggregates_only=true")};
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);

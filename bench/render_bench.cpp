@@ -2,7 +2,8 @@
 // the same context: 65,536 coloured quads (a picture of pixel targets) and 4,096 lit cubes (a
 // board). Run under Xvfb with LP_NUM_THREADS set, e.g.
 //   LP_NUM_THREADS=4 xvfb-run -s '-screen 0 720x1280x24' build/bin/render_bench
-// Prints quads_ratio, cubes_ratio (renderer ÷ bare, want ≤ 1.2) and draw_calls (want ≤ 8).
+// Prints quads_ratio, cubes_ratio (renderer ÷ bare, want ≤ 1.2), the draw calls of each frame and
+// draw_calls, the larger of the two (want ≤ 8).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -250,6 +251,7 @@ int main() {
     const Result cubes = Measure("cubes", true);
     std::printf("quads_ms %.3f\nquads_bare_ms %.3f\nquads_ratio %.3f\n", quads.ours, quads.bare, quads.ours / quads.bare);
     std::printf("cubes_ms %.3f\ncubes_bare_ms %.3f\ncubes_ratio %.3f\n", cubes.ours, cubes.bare, cubes.ours / cubes.bare);
+    std::printf("quads_draw_calls %d\ncubes_draw_calls %d\n", quads.drawCalls, cubes.drawCalls);
     std::printf("draw_calls %d\n", std::max(quads.drawCalls, cubes.drawCalls));
     return 0;
 }

@@ -174,7 +174,7 @@ void Surface(const ConverterRig::Layout& layout, float bottom) {
     area.min = {centre - halfWidth, bottom};
     area.max = {centre + halfWidth, layout.pictureMax.y + 0.5f};
     // Drops are one pixel wide; a splat reaches a little past its neighbours so they merge.
-    area.dropRadius = std::max(0.05f, layout.cellSize * 0.95f);
+    area.dropRadius = std::max(0.05f, layout.cellSize * 1.2f);
     area.cellSize = area.dropRadius / 3.5f;
     surface->SetArea(area);
     auto lava = Material::Create(ShaderKind::Unlit);
@@ -201,10 +201,10 @@ void ConverterRig::Add(Scene& /*scene*/, const Layout& layout) {
     const float centre = (left + right) * 0.5f;
     const glm::vec2 mouth{centre, layout.pictureMin.y - layout.converterDrop};
     const float height = ConverterHeight(layout.converterWidth);
-    const float halfMouth = layout.converterWidth * 0.45f;
+    const float halfMouth = layout.converterWidth * 0.4f;
     // Chutes only where the picture is wider than the converter's mouth.
     const Color chute(0.36f, 0.42f, 0.58f, 1.0f);
-    if (left - 0.4f < centre - halfMouth) {
+    if (left < centre - halfMouth - 0.3f) {
         const float chuteTop = layout.pictureMin.y - 0.4f;
         Chute("ChuteLeft", {left - 0.6f, chuteTop}, {centre - halfMouth, mouth.y + 0.1f}, 0.18f, chute);
         Chute("ChuteRight", {centre + halfMouth, mouth.y + 0.1f}, {right + 0.6f, chuteTop}, 0.18f, chute);

@@ -7,6 +7,7 @@
 #include "app/scenes/ScreenWidgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Joystick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +24,6 @@
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/InputManager.h"
 #include "game/settings/GameSettings.h"
-#include "game/settings/SettingsAssets.h"
 #include "game/settings/SkinData.h"
 #include "game/ui/AnimatedToggleButton.h"
 #include "game/ui/CoinTextHandler.h"
@@ -128,11 +128,20 @@ Canvas* BuildGame(Button*& restartButton) {
     return screen;
 }
 
+// The joystick lives on the input screen, so it is there exactly when the screen is. One the
+// scene already made is taken over rather than doubled.
 Canvas* BuildInput() {
     Canvas* screen = W::MakeScreen("Input", 0);
-    GameObject* joystick = GameObject::Create("Joystick", &screen->transform());
-    joystick->SetTag(InputManager::JoystickTag);
-    joystick->AddComponent<Joystick>();
+    GameObject* joystick = nullptr;
+    for (const auto& object : screen->gameObject().scene()->objects())
+        if (object->IsAlive() && object->CompareTag(InputManager::JoystickTag) && object->GetComponent<Joystick>())
+            joystick = object.get();
+    if (!joystick) {
+        joystick = GameObject::Create("Joystick");
+        joystick->SetTag(InputManager::JoystickTag);
+        joystick->AddComponent<Joystick>();
+    }
+    joystick->transform().SetParent(&screen->transform());
     return screen;
 }
 
@@ -286,7 +295,7 @@ MenuParts BuildMenu(const GameSettings* settings) {
     MenuParts menu;
     menu.screen = W::MakeScreen("Menu", 20);
     Transform& t = menu.screen->transform();
-    Text* level = Title(t, "", {0, 640}, Color::white(), 120.0f);
+    Text* level = Title(t, "", {0, 720}, Color::white(), 110.0f);
     t.gameObject().AddComponent<LevelTextHandler>(level, "LEVEL ");
     menu.startButton = W::MakeButton("StartButton", t, kBottom, {600, 180}, {0, 560}, P::play, "PLAY", 96.0f);
     RectTransform* perks = W::Place("PerkPanel", t, kBottom, {1060, 420}, {0, 50});
@@ -359,9 +368,9 @@ Canvas* BuildLevelCompleted(Button*& standardButton) {
                            Color::white(), TextAnchor::MiddleLeft);
     win->SetOutline(P::ink, 0.1f);
     RectTransform* base = W::Place("StandardReward", t, kCentre, {600, 60}, {0, 55});
-    W::AddText(*W::Place("Caption", base->transform(), {0.5f, 0.5f}, {300, 60}, {-70, 0}), "Reward", 44.0f, P::muted,
+    W::AddText(*W::Place("Caption", base->transform(), {0.5f, 0.5f}, {240, 60}, {-70, 0}), "Reward", 44.0f, P::muted,
                TextAnchor::MiddleRight);
-    Text* standard = W::AddText(*W::Place("Coins", base->transform(), {0.5f, 0.5f}, {200, 60}, {110, 0}), "", 44.0f,
+    Text* standard = W::AddText(*W::Place("Coins", base->transform(), {0.5f, 0.5f}, {200, 60}, {160, 0}), "", 44.0f,
                                 P::coin, TextAnchor::MiddleLeft);
     LinearRoulette* roulette = BuildRoulette(t);
 
@@ -422,13 +431,13 @@ Canvas* BuildLevelFailed() {
 Canvas* BuildLevelFailedSkinProgress(Button*& retry, Button*& refuel, Image*& skinPicture) {
     Canvas* screen = W::MakeScreen("LevelFailedSkinProgress", 30);
     Transform& t = screen->transform();
+    FailureButtons buttons = FailureScreen(t, -240);
     RectTransform* card = W::Place("SkinProgress", t, kCentre, {720, 560}, {0, 200});
     W::AddImage(*card, "ui/panel", P::paper, 44.0f);
     W::AddText(*W::Place("Caption", card->transform(), kTop, {660, 120}, {0, -20}),
                "Complete this level to unlock a new skin!", 50.0f, P::ink)
         ->SetWrap(true);
     skinPicture = W::AddImage(*W::Place("Skin", card->transform(), kBottom, {340, 340}, {0, 50}), "ui/lock");
-    FailureButtons buttons = FailureScreen(t, -240);
     retry = buttons.retry;
     refuel = buttons.refuel;
     return screen;

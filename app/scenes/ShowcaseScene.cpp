@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -38,16 +39,16 @@ const Color kPalette[] = {{0.95f, 0.95f, 0.95f}, {0.1f, 0.1f, 0.12f}, {0.9f, 0.2
                           {0.98f, 0.85f, 0.2f},  {0.6f, 0.3f, 0.85f}, {0.25f, 0.8f, 0.35f}, {1.0f, 0.55f, 0.15f}};
 
 // Holds a finger on the joystick for the first seconds, circling, so the ring and knob show in
-// screenshots; animates the fills; counts clicks on the play button into its label.
+// screenshots; animates the fills; counts button clicks into a label.
 class ShowcaseDemo final : public Component {
 public:
     Image* radial = nullptr;
     Image* bar = nullptr;
     Text* clicks = nullptr;
-    Button* play = nullptr;
+    std::vector<Button*> buttons;
 
     void Start() override {
-        if (play) play->onClick().Add([this] { clicks->SetText("Clicked " + std::to_string(++_clickCount)); });
+        for (Button* button : buttons) button->onClick().Add([this] { CountClick(); });
     }
     void Update() override {
         const float t = static_cast<float>(Time::time());
@@ -57,6 +58,8 @@ public:
     }
 
 private:
+    void CountClick() { clicks->SetText("Clicked " + std::to_string(++_clickCount)); }
+
     // Presses at the joystick's place, then circles around it until the demo time is up.
     void DemoDrag(float t) {
         if (_dragDone) return;
@@ -92,7 +95,8 @@ std::shared_ptr<Sprite> FlowerSprite() {
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x) {
             const char c = rows[5 - y][x];
-            texture->SetPixel(x, y, c == 'r' ? kPalette[2] : c == 'Y' ? kPalette[4] : c == 'g' ? kPalette[6] : Color::clear());
+            const Color pixel = c == 'r' ? kPalette[2] : c == 'Y' ? kPalette[4] : c == 'g' ? kPalette[6] : Color::clear();
+            texture->SetPixel(x, y, pixel);
         }
     texture->Apply();
     return Sprite::Create(texture, 6.0f);
@@ -180,7 +184,8 @@ void BuildFlatWorld() {
         object->transform().SetLocalScale(glm::vec3(1.0f + 0.2f * i));
         object->AddComponent<SpriteRenderer>()->SetSprite(flower);
     }
-    GameObject* flame = FlatObject("Flame", {-0.3f, 3.7f, 0});
+    GameObject* flame = FlatObject("Flame", {-0.3f, 3.4f, 0});
+    flame->transform().SetEulerAngles({-90, 0, 0});  // the cone's +z points up the screen
     auto* particles = flame->AddComponent<ParticleSystem>();
     particles->ApplyFlamePreset();
     particles->main.startSize = 0.8f;
@@ -278,12 +283,14 @@ void BuildCanvas() {
     root->AddComponent<Canvas>();
     Transform& canvas = root->transform();
 
-    Text* title = Label(UiNode("Title", canvas, {0.5f, 0.95f}, {1000, 110})->transform(), "Showcase · 展示 · 熔化", 72, Color::white());
+    RectTransform* titleRect = UiNode("Title", canvas, {0.5f, 0.95f}, {1000, 110});
+    Text* title = Label(titleRect->transform(), "Showcase · 展示 · 熔化", 72, Color::white());
     title->SetOutline(Color::black(), 0.1f);
 
     const glm::vec2 playAt(ShowcaseLayout::kPlayButtonX, ShowcaseLayout::kPlayButtonY);
     Button* play = MakeButton(canvas, "Play", playAt, "Play 开始", Color(0.1f, 0.7f, 0.3f));
-    Button* shop = MakeButton(canvas, "Shop (disabled)", {0.73f, ShowcaseLayout::kPlayButtonY}, "Shop 商店", Color(0.2f, 0.45f, 0.9f));
+    const glm::vec2 shopAt(1.0f - ShowcaseLayout::kPlayButtonX, ShowcaseLayout::kPlayButtonY);
+    Button* shop = MakeButton(canvas, "Shop (disabled)", shopAt, "Shop 商店", Color(0.2f, 0.45f, 0.9f));
     shop->SetInteractable(false);
     Text* clicks = Label(UiNode("Clicks", canvas, {0.27f, 0.022f}, {400, 60})->transform(), "Clicked 0", 40, Color::white());
 
@@ -291,7 +298,7 @@ void BuildCanvas() {
     demo->radial = Filled(canvas, "Timer", {0.6f, 0.3f}, {190, 190}, Image::FillMethod::Radial360, Color(1, 0.8f, 0.1f));
     demo->bar = Filled(canvas, "Fuel", {0.5f, 0.4f}, {960, 40}, Image::FillMethod::Horizontal, Color(0.95f, 0.3f, 0.2f));
     demo->clicks = clicks;
-    demo->play = play;
+    demo->buttons = {play, shop};  // the disabled one never counts
     BuildSwatches(canvas);
     BuildScrollView(canvas);
 }

@@ -26,6 +26,7 @@ struct PointerState {
     bool down = false;
     bool up = false;
     bool takenByUI = false;
+    bool cancelled = false;  // ended by losing the focus, not by a release
 };
 
 struct InputState {
@@ -60,6 +61,7 @@ void Press(PointerState& p, const PointerEvent& e) {
     p.fingerId = e.fingerId;
     p.position = p.pressPosition = e.position;
     p.takenByUI = false;
+    p.cancelled = false;
     ++p.pressId;
 }
 
@@ -94,6 +96,19 @@ float KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode p
     return plus - minus;
 }
 
+// The window never hears of a button or key let go while another window has the focus; without
+// this a held arrow key or finger would steer on by itself after coming back.
+void ReleaseAll(InputState& s) {
+    PointerState& p = s.pointer;
+    if (p.held && p.fingerId != kSimulatedFinger) {
+        p.held = false;
+        p.up = true;
+        p.cancelled = true;
+    }
+    s.keysUp |= s.keys;
+    s.keys.reset();
+}
+
 }  // namespace
 
 glm::vec2 Input::pointerPosition() { return State().pointer.position; }
@@ -105,6 +120,7 @@ PointerKind Input::pointerKind() { return State().pointer.kind; }
 uint32_t Input::pressId() { return State().pointer.pressId; }
 void Input::SetPressTakenByUI(bool taken) { State().pointer.takenByUI = taken; }
 bool Input::pressTakenByUI() { return State().pointer.takenByUI; }
+bool Input::pressCancelled() { return State().pointer.cancelled; }
 
 bool Input::GetKey(KeyCode key) { return State().keys[KeyIndex(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return State().keysDown[KeyIndex(key)]; }
@@ -159,8 +175,9 @@ void Input::ProcessFrame(PlatformEvents& events) {
     s.keysDown.reset();
     s.keysUp.reset();
     for (const PointerEvent& e : events.pointers) Apply(s.pointer, e);
-    for (const PointerEvent& e : s.simulatedPointers) Apply(s.pointer, e);
     for (const KeyEvent& e : events.keys) Apply(s, e);
+    if (events.focusLost) ReleaseAll(s);
+    for (const PointerEvent& e : s.simulatedPointers) Apply(s.pointer, e);
     for (const KeyEvent& e : s.simulatedKeys) Apply(s, e);
     s.controller = events.controller;
     events.pointers.clear();

@@ -13,7 +13,8 @@
 // another button, is ignored until the first is lifted. Positions are pixels with (0, 0) at the
 // bottom-left. "Down" and "Up" are true in the one frame the press starts or ends (both may be
 // true in one frame for a very short tap). Axes "Horizontal" and "Vertical" combine the arrow
-// keys, WASD and the controller's left stick, clamped to [-1, 1], without smoothing.
+// keys, WASD and the controller's left stick, clamped to [-1, 1], without smoothing. Losing the
+// window's focus lets go of the pointer and every key (their releases would never arrive).
 class Input {
 public:
     static glm::vec2 pointerPosition();
@@ -28,6 +29,9 @@ public:
     // The UI takes a press that lands on one of its widgets; the joystick then ignores it.
     static void SetPressTakenByUI(bool taken);
     static bool pressTakenByUI();
+    // The last press ended because the window lost the focus: nothing was released on purpose,
+    // so it clicks nothing.
+    static bool pressCancelled();
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

@@ -26,7 +26,8 @@ public:
     float deadZone() const { return _deadZone; }
     void SetDeadZone(float deadZone);
     void SetColors(Color ring, Color knob);
-    // Where the ring and knob sit among the UI canvases (same meaning as a canvas's order).
+    // Where the ring and knob sit among the UI canvases (same meaning as a canvas's order; on a
+    // tie they are drawn under the canvas).
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 

@@ -161,6 +161,7 @@ void Collider2D::CreateFixtures(b2Body& body, const ConvexShape2D& localShape) {
     def.restitution = bounciness();
     def.density = 1.0f;
     def.filter.groupIndex = static_cast<int16>(_placedLayer);  // the layer filter reads it
+    ContactEvents2D::StampColliderId(def.filter, _id);
     auto add = [&](const b2Shape& shape) {
         def.shape = &shape;
         _fixtures[_fixtureCount++] = body.CreateFixture(&def);

@@ -38,40 +38,59 @@ void ForEachEnabledComponent(GameObject& object, F&& call) {
 
 }  // namespace
 
-uint64_t ContactEvents2D::Key(const Collider2D& a, const Collider2D& b) {
-    const uint64_t low = std::min(a._id, b._id), high = std::max(a._id, b._id);
-    return (high << 32) | low;
+uint64_t ContactEvents2D::Key(const b2Contact& contact) {
+    const uint32_t a = ColliderId(*contact.GetFixtureA()), b = ColliderId(*contact.GetFixtureB());
+    return (static_cast<uint64_t>(std::max(a, b)) << 32) | std::min(a, b);
 }
 
-void ContactEvents2D::Queue(uint64_t key, Pair& pair) {
+uint32_t ContactEvents2D::MakePair(uint64_t key, Collider2D& a, Collider2D& b) {
+    uint32_t slot;
+    if (_freeSlots.empty()) {
+        slot = static_cast<uint32_t>(_pairs.size());
+        _pairs.emplace_back();
+    } else {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    }
+    Pair& pair = _pairs[slot];
+    const bool aFirst = a._id < b._id;
+    pair.key = key;
+    pair.a = aFirst ? &a : &b;
+    pair.b = aFirst ? &b : &a;
+    _index.Insert(key, slot);
+    return slot;
+}
+
+void ContactEvents2D::FreePair(uint32_t slot) {
+    _index.Erase(_pairs[slot].key);
+    _pairs[slot] = Pair{};
+    _freeSlots.push_back(slot);
+}
+
+void ContactEvents2D::Queue(uint32_t slot) {
+    Pair& pair = _pairs[slot];
     if (pair.queued) return;
     pair.queued = true;
-    _changed.push_back(key);
+    _changed.push_back(slot);
 }
 
 void ContactEvents2D::BeginContact(b2Contact* contact) {
-    Collider2D& a = ColliderOf(contact->GetFixtureA());
-    Collider2D& b = ColliderOf(contact->GetFixtureB());
-    const uint64_t key = Key(a, b);
-    auto [it, made] = _pairs.try_emplace(key);
-    Pair& pair = it->second;
-    if (made) {
-        const bool aFirst = a._id < b._id;
-        pair.a = aFirst ? &a : &b;
-        pair.b = aFirst ? &b : &a;
-    }
+    const uint64_t key = Key(*contact);
+    uint32_t slot = _index.Find(key);
+    if (slot == ContactPairIndex::None)
+        slot = MakePair(key, ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+    Pair& pair = _pairs[slot];
     pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     if (++pair.touching != 1) return;
     if (!pair.trigger && !pair.reported) RecordFirstTouch(*contact, pair);
-    Queue(key, pair);
+    Queue(slot);
 }
 
 void ContactEvents2D::EndContact(b2Contact* contact) {
-    const uint64_t key = Key(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
-    auto it = _pairs.find(key);
-    if (it == _pairs.end()) return;
-    Pair& pair = it->second;
-    if (pair.touching > 0 && --pair.touching == 0) Queue(key, pair);
+    const uint32_t slot = _index.Find(Key(*contact));
+    if (slot == ContactPairIndex::None) return;
+    Pair& pair = _pairs[slot];
+    if (pair.touching > 0 && --pair.touching == 0) Queue(slot);
 }
 
 void ContactEvents2D::RecordFirstTouch(b2Contact& contact, Pair& pair) {
@@ -94,22 +113,20 @@ void ContactEvents2D::RecordFirstTouch(b2Contact& contact, Pair& pair) {
 void ContactEvents2D::Deliver() {
     // Callbacks that deactivate objects end more contacts; a few rounds deliver those too.
     for (int round = 0; round < 16 && !_changed.empty(); ++round) {
-        std::vector<uint64_t> changed;
-        changed.swap(_changed);
-        for (uint64_t key : changed) Process(key);
+        _processing.swap(_changed);
+        for (uint32_t slot : _processing) Process(slot);
+        _processing.clear();
     }
 }
 
-void ContactEvents2D::Process(uint64_t key) {
-    auto it = _pairs.find(key);
-    if (it == _pairs.end()) return;
-    Pair& pair = it->second;
+void ContactEvents2D::Process(uint32_t slot) {
+    Pair& pair = _pairs[slot];
     pair.queued = false;
     Collider2D* a = pair.a.get();
     Collider2D* b = pair.b.get();
     if (pair.touching == 0) {
         const bool exit = pair.reported && pair.trigger;
-        _pairs.erase(it);
+        FreePair(slot);
         // A collider that died takes its pairs with it; one that was only switched off still
         // tells the other side that it left.
         if (exit && a && b) {

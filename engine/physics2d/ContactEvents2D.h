@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include "engine/core/Ref.h"
 #include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/ContactPairIndex.h"
 
 class Collider2D;
 class Component;
@@ -26,7 +27,18 @@ public:
     // Runs the callbacks of the pairs that began or ended; those may deactivate and destroy
     // objects, whose ended contacts are delivered in the same call.
     void Deliver();
-    size_t pairCount() const { return _pairs.size(); }
+    size_t pairCount() const { return _index.size(); }
+
+    // A fixture carries its collider's id in the filter bits the layer filter leaves unused, so
+    // that telling pairs apart in the step reads only the fixtures Box2D is already reading.
+    static void StampColliderId(b2Filter& filter, uint32_t id) {
+        filter.categoryBits = static_cast<uint16>(id & 0xFFFFu);
+        filter.maskBits = static_cast<uint16>(id >> 16);
+    }
+    static uint32_t ColliderId(const b2Fixture& fixture) {
+        const b2Filter& filter = fixture.GetFilterData();
+        return static_cast<uint32_t>(filter.categoryBits) | (static_cast<uint32_t>(filter.maskBits) << 16);
+    }
 
 private:
     struct FirstTouch {
@@ -38,6 +50,7 @@ private:
         b2Vec2 velocityB{0.0f, 0.0f};
     };
     struct Pair {
+        uint64_t key = 0;
         Ref<Collider2D> a;  // the lower id
         Ref<Collider2D> b;
         int touching = 0;
@@ -47,14 +60,21 @@ private:
         FirstTouch first;
     };
 
-    static uint64_t Key(const Collider2D& a, const Collider2D& b);
-    void Queue(uint64_t key, Pair& pair);
-    void Process(uint64_t key);
+    static uint64_t Key(const b2Contact& contact);
+    uint32_t MakePair(uint64_t key, Collider2D& a, Collider2D& b);
+    void FreePair(uint32_t slot);
+    void Queue(uint32_t slot);
+    // The queue names pairs by slot, which stays theirs until they are freed. Callbacks never add
+    // pairs (only a step does), but no reference into `_pairs` is held across one all the same.
+    void Process(uint32_t slot);
     void RecordFirstTouch(b2Contact& contact, Pair& pair);
     static void SendTrigger(Collider2D& self, Collider2D& other, bool enter);
     static void SendCollision(Collider2D& self, Collider2D& other, const FirstTouch& touch, bool selfIsA);
     template <class F> static void SendToReceivers(Collider2D& self, F&& call);
 
-    std::unordered_map<uint64_t, Pair> _pairs;
-    std::vector<uint64_t> _changed;
+    std::vector<Pair> _pairs;
+    std::vector<uint32_t> _freeSlots;
+    ContactPairIndex _index;
+    std::vector<uint32_t> _changed;
+    std::vector<uint32_t> _processing;
 };

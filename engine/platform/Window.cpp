@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include <string>
+
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
@@ -20,6 +22,17 @@ void RequestGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+// With no display SDL falls back to drivers that draw into nothing; a window there is worth it
+// only when asked for by name (screenshots without an X server).
+bool OnlyAnInvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || name != asked;
+}
+
 }  // namespace
 
 Window::Window(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) {}
@@ -29,6 +42,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         Debug::LogWarning(fmt::format("No window: SDL video could not start ({})", SDL_GetError()));
+        return nullptr;
+    }
+    if (OnlyAnInvisibleDriver()) {
+        Debug::LogWarning("No window: there is no display to open it on");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
     RequestGlAttributes();

@@ -24,7 +24,7 @@ struct Particle {
 };
 
 // A small particle emitter: particles are born at the shape, fly with their start speed along the
-// shape's direction (the object's +y for a cone) under gravity, fade and shrink by the "over
+// shape's direction (the object's +z for a cone) under gravity, fade and shrink by the "over
 // lifetime" ends, and die after their lifetime. Simulated in Update with the game's frame time;
 // drawn as camera-facing alpha quads by the ParticleSystemRenderer it adds beside itself.
 // A system that is stopped and has no particle left leaves the update list.
@@ -64,7 +64,7 @@ public:
     ShapeModule shape;
     OverLifetime overLifetime;
 
-    // A flickering flame along +y: short-lived, rising, shrinking, yellow to red, fading.
+    // A flickering flame along the cone's +z: short-lived, shrinking, yellow to red, fading.
     void ApplyFlamePreset();
 
     void Play();

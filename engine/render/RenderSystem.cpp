@@ -49,6 +49,7 @@ void RenderSystem::SyncScreen() {
 
 void RenderSystem::Render() {
     if (!_backend->drawsFrames()) {
+        Renderer::CompactRegistryIfSparse();
         if (_uiLayer) _uiLayer->PrepareUi(nullptr);
         _ui.Clear();
         return;

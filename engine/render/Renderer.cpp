@@ -88,3 +88,8 @@ void Renderer::CompactRegistry() {
     registry.items.resize(kept);
     registry.holes = 0;
 }
+
+void Renderer::CompactRegistryIfSparse() {
+    const Registry& registry = TheRegistry();
+    if (registry.holes > 0 && registry.holes * 2 >= registry.items.size()) CompactRegistry();
+}

@@ -39,6 +39,9 @@ public:
     // The renderers to draw, in the order they were enabled; entries may be null (removed).
     static const std::vector<Renderer*>& registered();
     static void CompactRegistry();
+    // Compacts only once holes are at least half the list: what a frame that walks no renderers
+    // (headless) does, so the list cannot grow without bound at a constant cost per removal.
+    static void CompactRegistryIfSparse();
 
 protected:
     virtual const std::shared_ptr<Material>& defaultMaterial() const;

@@ -96,7 +96,8 @@ void EventSystem::End() {
     PointerHandler* target = Live(_press.target);
     if (!target) return;
     target->OnPointerUp(_press.data);
-    // A click needs the release over the widget that took the press.
-    if (_press.eligibleForClick && FindHandler(HitObject(_press.data.position), &PointerHandler::TakesPress) == _press.target.get())
+    // A click needs a real release over the widget that took the press.
+    if (!_press.eligibleForClick || Input::pressCancelled()) return;
+    if (FindHandler(HitObject(_press.data.position), &PointerHandler::TakesPress) == _press.target.get())
         target->OnPointerClick(_press.data);
 }

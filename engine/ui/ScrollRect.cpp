@@ -18,6 +18,8 @@ float RubberDelta(float overStretching, float viewSize) {
 }
 
 // A critically damped spring towards `target` (the standard game-maths smooth damp).
+constexpr float kEdgeSnap = 0.01f;  // pixels
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
@@ -157,8 +159,11 @@ void ScrollRect::Coast(float dt) {
     for (int axis = 0; axis < 2; ++axis) {
         if (_movementType == MovementType::Elastic && offset[axis] != 0.0f) {
             float speed = _velocity[axis];
-            position[axis] = SmoothDamp(start[axis], start[axis] + offset[axis], speed, _elasticity, dt);
+            const float edge = start[axis] + offset[axis];
+            position[axis] = SmoothDamp(start[axis], edge, speed, _elasticity, dt);
             _velocity[axis] = std::abs(speed) < 1.0f ? 0.0f : speed;
+            // The spring only nears the edge; land on it, so "at the end" reads exactly 1.
+            if (std::abs(position[axis] - edge) < kEdgeSnap && _velocity[axis] == 0.0f) position[axis] = edge;
         } else if (_inertia) {
             _velocity[axis] *= std::pow(_decelerationRate, dt);
             if (std::abs(_velocity[axis]) < 1.0f) _velocity[axis] = 0.0f;

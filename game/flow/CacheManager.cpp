@@ -67,7 +67,10 @@ void CacheManager::PublishCoins(int previous, int current) {
 
 int CacheManager::GetLevel() { return PlayerPrefs::GetInt(LEVEL); }
 
-void CacheManager::SaveLevel(int level) { PlayerPrefs::SetInt(LEVEL, level); }
+void CacheManager::SaveLevel(int level) {
+    PlayerPrefs::SetInt(LEVEL, level);
+    Report::Write("level", {{"value", level}});
+}
 
 int CacheManager::GetDrawItLevel(const std::string& id) { return PlayerPrefs::GetInt(Key(DRAWIT_LEVEL, id)); }
 

@@ -146,7 +146,7 @@ Task<void> GameManager::ReloadAfter(float delaySeconds) {
 void GameManager::NextLevel() {
     CacheManager::SaveLevel(CacheManager::GetLevel() + 1);
     if (Settings().LogicResetPerksOnNextLevel)
-        for (PerkType type : kAllPerkTypes) CacheManager::ResetPerkLevel(type == PerkType::Bomb ? PerkType::Size : type);
+        for (PerkType type : kAllPerkTypes) CacheManager::ResetPerkLevel(type);
     ReloadSceneNow();
 }
 

@@ -1,11 +1,14 @@
 #include "game/play/FluidParticle.h"
 
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 void FluidParticle::Setup(Color targetColor, Color fluidColor) {
     _targetOriginalColor = targetColor;
     if (_spriteRenderer) _spriteRenderer->color = fluidColor;
 }
+
+void FluidParticle::Awake() { _body = GetComponent<Rigidbody2D>(); }
 
 void FluidParticle::OnEnable() {
     if (Scene* scene = gameObject().scene()) scene->System<ShownFluid>().Add(*this);

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Color.h"
 
+class Rigidbody2D;
 class SpriteRenderer;
 
 // One drop of melted pixel. Its sprite is drawn white; the pixel's own colour travels as data.
@@ -16,7 +17,11 @@ public:
     SpriteRenderer* spriteRenderer() const { return _spriteRenderer; }
     void SetSpriteRenderer(SpriteRenderer* renderer) { _spriteRenderer = renderer; }
 
+    Rigidbody2D* body() const { return _body; }
+
     void Setup(Color targetColor, Color fluidColor);
+
+    void Awake() override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -25,6 +30,7 @@ private:
     friend class ShownFluid;
 
     SpriteRenderer* _spriteRenderer = nullptr;
+    Rigidbody2D* _body = nullptr;  // dies with the drop
     Color _targetOriginalColor;
     int32_t _shownIndex = -1;
 };

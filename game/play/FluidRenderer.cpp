@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,6 +22,8 @@ namespace {
 // Density above which the field is liquid; a lone drop peaks at 1.
 constexpr float kSurfaceLow = 0.30f;
 constexpr float kSurfaceHigh = 0.55f;
+// How far back a moving drop smears, in seconds of its own motion.
+constexpr float kTrailSeconds = 0.035f;
 
 float Smoothstep(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -28,6 +33,8 @@ float Smoothstep(float edge0, float edge1, float x) {
 uint8_t Byte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
+
+void FluidRenderer::SetMeshRenderer(MeshRenderer* meshRenderer) { _meshRenderer = meshRenderer; }
 
 void FluidRenderer::Awake() {
     const glm::vec2 extent = _area.max - _area.min;
@@ -83,14 +90,29 @@ void FluidRenderer::RebuildSurface() {
         for (const FluidParticle* drop : shown->drops()) {
             const Color c = drop->TargetOriginalColor();
             const float rgb[3] = {c.r, c.g, c.b};
-            Splat(glm::vec2(drop->transform().position()), rgb);
+            SplatTrail(*drop, rgb);
         }
     Shade();
     _texture->Apply();
 }
 
+// A falling drop leaves a short trail behind it, so that a pour reads as a stream rather than
+// a string of beads.
+void FluidRenderer::SplatTrail(const FluidParticle& drop, const float rgb[3]) {
+    const glm::vec2 position(drop.transform().position());
+    const Rigidbody2D* body = drop.body();
+    const glm::vec2 velocity = body ? body->velocity() : glm::vec2(0.0f);
+    const float speed = glm::length(velocity);
+    const float trail = std::min(speed * kTrailSeconds, _area.dropRadius * 4.0f);
+    const float step = _area.dropRadius * 0.5f;
+    Splat(position, rgb, 1.0f);
+    if (trail < step) return;
+    const glm::vec2 back = -velocity / speed;
+    for (float t = step; t <= trail; t += step) Splat(position + back * t, rgb, 1.0f - 0.5f * t / trail);
+}
+
 // A smooth bump of radius `dropRadius`: (1 - d²/r²)³, 1 at the centre, 0 at the rim.
-void FluidRenderer::Splat(glm::vec2 position, const float rgb[3]) {
+void FluidRenderer::Splat(glm::vec2 position, const float rgb[3], float strength) {
     const glm::vec2 cell = (position - _area.min) / _area.cellSize;
     const float radius = _area.dropRadius / _area.cellSize;
     const int x0 = std::max(0, static_cast<int>(std::floor(cell.x - radius)));
@@ -104,7 +126,7 @@ void FluidRenderer::Splat(glm::vec2 position, const float rgb[3]) {
             const float dx = (static_cast<float>(x) + 0.5f - cell.x);
             const float q = 1.0f - (dx * dx + dy * dy) * inverseRadius2;
             if (q <= 0.0f) continue;
-            const float w = q * q * q;
+            const float w = q * q * q * strength;
             const size_t i = static_cast<size_t>(y) * _width + x;
             _density[i] += w;
             _colour[i * 3 + 0] += w * rgb[0];

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class FluidParticle;
 class Material;
 class MeshRenderer;
 class Texture2D;
@@ -28,7 +29,7 @@ public:
         float dropRadius = 0.45f;  // how far one drop's splat reaches
     };
 
-    void SetMeshRenderer(MeshRenderer* meshRenderer) { _meshRenderer = meshRenderer; }
+    void SetMeshRenderer(MeshRenderer* meshRenderer);
     void SetArea(Area area) { _area = area; }
     // The looks a level may ask for by name as its melt material.
     void SetMeltMaterials(std::map<std::string, std::shared_ptr<Material>> materials) {
@@ -48,7 +49,8 @@ public:
 private:
     void ApplyLevelMaterial();
     void HideDropsFromCameras() const;
-    void Splat(glm::vec2 position, const float rgb[3]);
+    void SplatTrail(const FluidParticle& drop, const float rgb[3]);
+    void Splat(glm::vec2 position, const float rgb[3], float strength);
     void Shade();
 
     Ref<MeshRenderer> _meshRenderer;

@@ -7,6 +7,8 @@
 #include "game/flow/ObjectExtensions.h"
 #include "game/settings/GameSettings.h"
 
+void GasCylinder::SetParticleSystem(ParticleSystem* particleSystem) { _particleSystem = particleSystem; }
+
 float GasCylinder::ScaleForLevel(int level) const {
     const GameSettings& settings = ObjectExtensions::GameSettings(this);
     auto upgrade = settings.GetUpgradeData(UpgradeType::MaxFuel);

@@ -13,7 +13,7 @@ class ParticleSystem;
 // The fuel tank beside the converter: it grows with the MaxFuel upgrade, and only ever grows.
 class GasCylinder final : public Component {
 public:
-    void SetParticleSystem(ParticleSystem* particleSystem) { _particleSystem = particleSystem; }
+    void SetParticleSystem(ParticleSystem* particleSystem);
     int CurrentMaxFuelLevel() const { return _currentMaxFuelLevel; }
 
     // The tank's scale, the same on all three axes, for a MaxFuel level.

@@ -71,12 +71,14 @@ void Gun::UpdateRenderers(const Template<GameObject>& flameTemplate, const Templ
     if (_flameParticleDamage) Object::Destroy(_flameParticleDamage.get());
     _flameParticleDamage.reset();
     _flameParticleDamageRenderers.clear();
-    if (!flameDamageTemplate) return;
-    GameObject* strong = Replace(_flameParticleDamage, flameDamageTemplate, _muzzleTransform);
-    if (!strong) return;
-    // One unit down its local Y: towards the camera, so the strong flame draws over the ordinary one.
-    strong->transform().SetLocalPosition(strong->transform().localPosition() - glm::vec3(0.0f, 1.0f, 0.0f));
-    _flameParticleDamageRenderers = ParticleRenderersOf(strong);
+    if (flameDamageTemplate) {
+        GameObject* strong = Replace(_flameParticleDamage, flameDamageTemplate, _muzzleTransform);
+        // One unit down its local Y: towards the camera, so the strong flame draws over the ordinary one.
+        if (strong) strong->transform().SetLocalPosition(strong->transform().localPosition() - glm::vec3(0.0f, 1.0f, 0.0f));
+        _flameParticleDamageRenderers = ParticleRenderersOf(strong);
+    }
+    // New flames show the damage level at once, even if play starts before a menu frame shades them.
+    UpdateFlameLook();
 }
 
 void Gun::UpdateSize() {

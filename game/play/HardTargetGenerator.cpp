@@ -34,7 +34,7 @@ std::shared_ptr<::Texture2D> HardTargetGenerator::Resize(const ::Texture2D& text
 int HardTargetGenerator::Resolution() const { return ObjectExtensions::GameSettings(this).HardTargetResolution; }
 
 // The level's own heat colour is for its main picture only.
-Color HardTargetGenerator::FixedHeatColor() const { return ObjectExtensions::GameSettings(this).TargetHeatColor; }
+Color HardTargetGenerator::FixedHeatColor() { return ObjectExtensions::GameSettings(this).TargetHeatColor; }
 
 void HardTargetGenerator::OnTargetKilled(TargetParticle* targetParticle) {
     TargetGenerator::OnTargetKilled(targetParticle);

@@ -8,7 +8,7 @@ class HardTargetGenerator : public TargetGenerator {
 public:
     std::shared_ptr<::Texture2D> Texture2D() override;
     int Resolution() const override;
-    Color FixedHeatColor() const override;
+    Color FixedHeatColor() override;
     void OnTargetKilled(TargetParticle* targetParticle) override;
     void OnTargetsGenerated(int numberOfTargets) override;
 

@@ -6,15 +6,20 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/LevelSettings.h"
 
+const LevelData* MainTargetGenerator::Level() {
+    if (!_level) _level = ObjectExtensions::LevelSettings(this).GetCurrentLevelData();
+    return _level.get();
+}
+
 std::shared_ptr<::Texture2D> MainTargetGenerator::Texture2D() {
-    auto level = ObjectExtensions::LevelSettings(this).GetCurrentLevelData();
+    const LevelData* level = Level();
     return level ? level->Texture : nullptr;
 }
 
 int MainTargetGenerator::Resolution() const { return ObjectExtensions::GameSettings(this).LogicTargetResolutionDefault; }
 
-Color MainTargetGenerator::FixedHeatColor() const {
-    auto level = ObjectExtensions::LevelSettings(this).GetCurrentLevelData();
+Color MainTargetGenerator::FixedHeatColor() {
+    const LevelData* level = Level();
     if (level && level->UseLevelSpecificHeatColor) return level->HeatColor;
     return ObjectExtensions::GameSettings(this).TargetHeatColor;
 }

@@ -21,7 +21,7 @@ public:
 
     virtual std::shared_ptr<::Texture2D> Texture2D() = 0;
     virtual int Resolution() const = 0;
-    virtual Color FixedHeatColor() const = 0;
+    virtual Color FixedHeatColor() = 0;
     // The base keeps the border-colliders mode going: the dead target's neighbours take over.
     virtual void OnTargetKilled(TargetParticle* targetParticle);
     virtual void OnTargetsGenerated(int numberOfTargets) = 0;

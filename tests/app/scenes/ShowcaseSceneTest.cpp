@@ -4,19 +4,56 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/ShowcaseScene.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Joystick.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {
 
 float Brightness(Color c) { return (c.r + c.g + c.b) / 3.0f; }
 
+Transform* FindDeep(Transform& from, std::string_view name) {
+    if (from.gameObject().name() == name) return &from;
+    for (Transform* child : from.children())
+        if (Transform* found = FindDeep(*child, name)) return found;
+    return nullptr;
+}
+
 // The sandbox scene in a real window: its widgets and the demo-pressed joystick are where the
 // layout puts them.
-class ShowcaseSceneTest : public EngineTest {};
+class ShowcaseSceneTest : public EngineTest {
+protected:
+    Transform* Find(std::string_view name) {
+        for (GameObject* root : engine.scenes().activeScene()->GetRootGameObjects())
+            if (Transform* found = FindDeep(root->transform(), name)) return found;
+        return nullptr;
+    }
+    void Tap(glm::vec2 at) {
+        Input::SimulatePointer(at, true);
+        Frames(1);
+        Input::SimulatePointer(at, false);
+        Frames(1);
+    }
+};
+
+TEST_F(ShowcaseSceneTest, ButtonsCountClicksButTheDisabledOneDoesNot) {
+    InputSystem::Install(engine);
+    LoadScene(BuildShowcaseScene);
+    Frames(200);  // the demo drag is over
+    Transform* clicks = Find("Clicks");
+    ASSERT_TRUE(clicks);
+    auto* label = clicks->GetChild(0)->gameObject().GetComponent<Text>();
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    Tap(screen * glm::vec2(ShowcaseLayout::kPlayButtonX, ShowcaseLayout::kPlayButtonY));
+    Tap(screen * glm::vec2(ShowcaseLayout::kPlayButtonX, ShowcaseLayout::kPlayButtonY));
+    EXPECT_EQ(label->text(), "Clicked 2");
+    Tap(screen * glm::vec2(1.0f - ShowcaseLayout::kPlayButtonX, ShowcaseLayout::kPlayButtonY));
+    EXPECT_EQ(label->text(), "Clicked 2");
+}
 
 TEST_F(ShowcaseSceneTest, ButtonsAndTheJoystickShowWhereTheLayoutPutsThem) {
     const char* display = std::getenv("DISPLAY");

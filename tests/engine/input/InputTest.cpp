@@ -96,6 +96,24 @@ TEST_F(InputTest, KeyEdgesIgnoreRepeats) {
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
 }
 
+TEST_F(InputTest, LosingTheFocusLetsGoOfThePointerAndKeys) {
+    Pointer(Type::Down, {10, 10});
+    Key(KeyCode::LeftArrow, true);
+    Frames(1);
+    ASSERT_TRUE(Input::GetPointer());
+    ASSERT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+    PlatformEvents::Current().focusLost = true;  // the release happens in another window
+    Frames(1);
+    PlatformEvents::Current().focusLost = false;
+    EXPECT_TRUE(Input::GetPointerUp());
+    EXPECT_FALSE(Input::GetPointer());
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::LeftArrow));
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "no arrow key steers on by itself";
+    Pointer(Type::Down, {20, 20});
+    Frames(1);
+    EXPECT_TRUE(Input::GetPointerDown()) << "the next press is a new one";
+}
+
 TEST_F(InputTest, UnknownAxisReadsZeroAndWarnsOnce) {
     LogCapture log;
     EXPECT_EQ(Input::GetAxis("Jump"), 0.0f);

@@ -118,7 +118,7 @@ TEST_F(EventSystemTest, PressesOffTheUiOrThroughNonBlockingGroupsGoOn) {
     EXPECT_NEAR(joystick->Horizontal(), 0.5f, 1e-5f);
 }
 
-TEST_F(EventSystemTest, ReleasingOffTheButtonIsNoClick) {
+TEST_F(EventSystemTest, ReleasingOffTheButtonOrLosingTheFocusIsNoClick) {
     Button* button = nullptr;
     LoadScene([&](Scene&) {
         MakeEventSystem();
@@ -127,16 +127,26 @@ TEST_F(EventSystemTest, ReleasingOffTheButtonIsNoClick) {
     Clicks clicks;
     clicks.Watch(button);
     Frames(1);
-    Pointer(Type::Down, {100, 100});
-    Frames(1);
-    EXPECT_TRUE(button->isPressed());
-    Pointer(Type::Move, {500, 500});
-    Frames(1);
-    Pointer(Type::Up, {500, 500});
-    Frames(1);
-    EXPECT_EQ(clicks.count, 0);
-    EXPECT_FALSE(button->isPressed());
-    EXPECT_EQ(button->transform().localScale(), glm::vec3(1.0f)) << "the press scale is undone";
+    for (bool focusLost : {false, true}) {
+        SCOPED_TRACE(focusLost ? "the window lost the focus" : "released off the button");
+        Pointer(Type::Down, {100, 100});
+        Frames(1);
+        EXPECT_TRUE(button->isPressed());
+        if (focusLost) {
+            PlatformEvents::Current().focusLost = true;
+        } else {
+            Pointer(Type::Move, {500, 500});
+            Frames(1);
+            Pointer(Type::Up, {500, 500});
+        }
+        Frames(1);
+        PlatformEvents::Current().focusLost = false;
+        EXPECT_EQ(clicks.count, 0);
+        EXPECT_FALSE(button->isPressed());
+        EXPECT_EQ(button->transform().localScale(), glm::vec3(1.0f)) << "the press scale is undone";
+    }
+    Tap({100, 100});
+    EXPECT_EQ(clicks.count, 1) << "and the next tap clicks";
 }
 
 TEST_F(EventSystemTest, DraggingAScrollViewCancelsTheButtonUnderTheFinger) {

@@ -74,7 +74,13 @@ TEST_F(ScrollRectTest, PastTheEdgeElasticSpringsBackAndClampedStops) {
     EXPECT_GT(stretched, 0.0f);
     EXPECT_LT(stretched, 300.0f) << "the rubber band gives less than the finger moved";
     Frames(100);
-    EXPECT_NEAR(content->anchoredPosition().x, 0.0f, 0.5f);
+    EXPECT_EQ(content->anchoredPosition().x, 0.0f) << "back exactly at the start";
+    Drag(400, 0, 4);
+    Drag(400, 0, 4);
+    Drag(400, 0, 4);  // past the end
+    Frames(100);
+    EXPECT_EQ(scroll->horizontalNormalizedPosition(), 1.0f) << "back exactly at the end: nothing more to show";
+    scroll->SetHorizontalNormalizedPosition(0.0f);
 
     scroll->SetMovementType(Movement::Clamped);
     Drag(100, 400, 3);

@@ -49,9 +49,9 @@ protected:
     const int diffs[] = {got.r - want.r, got.g - want.g, got.b - want.b};
     for (int d : diffs)
         if (std::abs(d) > 2)
-            return ::testing::AssertionFailure() << "pixel (" << p.x << ", " << p.y << ") is " << int(got.r) << "," << int(got.g)
-                                                 << "," << int(got.b) << "; expected " << int(want.r) << "," << int(want.g)
-                                                 << "," << int(want.b);
+            return ::testing::AssertionFailure() << "pixel (" << p.x << ", " << p.y << ") is " << int(got.r) << ","
+                                                 << int(got.g) << "," << int(got.b) << "; expected " << int(want.r)
+                                                 << "," << int(want.g) << "," << int(want.b);
     return ::testing::AssertionSuccess();
 }
 

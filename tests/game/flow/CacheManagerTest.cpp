@@ -164,7 +164,7 @@ TEST_F(CacheManagerTest, TheStreakCountsConsecutiveCalendarDays) {
         {3, 1, 23, 1},  // again the same day
         {3, 2, 0, 2},   // the next day, just after midnight
         {3, 4, 12, 1},  // a day left out
-        {3, 5, 8, 2},   //
+        {3, 5, 8, 2},
         {2, 20, 8, 1},  // the clock turned back
     };
     for (const auto& c : completions) {

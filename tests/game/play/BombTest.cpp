@@ -44,10 +44,10 @@ protected:
         Patch("GameSettings", {{"BombTexture", "test/bomb_2"}});
     }
 
-    void WithBombs(const std::vector<Mark>& marks, float perkValue) {
+    void WithBombs(const std::vector<Mark>& marks, float perkValue, float perkStep = 0.0f) {
         SaveTexture("bombs", 10, 10, marks);
         SettingsAssets::Provide("levels/Test_100", {{"Texture", "test/square_10"}, {"BombTexture", "test/bombs"}});
-        Patch("perks/Perk_Bomb", {{"InitialValue", perkValue}, {"IncrementByLevel", 0}});
+        Patch("perks/Perk_Bomb", {{"InitialValue", perkValue}, {"IncrementByLevel", perkStep}});
     }
 
     std::vector<Bomb*> StaticBombs() const { return ActiveScene().FindObjectOfType<BombGenerator>(true)->Bombs(); }
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(BombTest, ThePerkValueRoundedDownSwitchesOnTheBombsWithTheLowestBlues) {
-    WithBombs({{1, 1, 200}, {8, 1, 40}, {1, 8, 120}, {8, 8, 80}, {5, 5, 160}}, 2.7f);
+    WithBombs({{1, 1, 200}, {8, 1, 40}, {1, 8, 120}, {8, 8, 80}, {5, 5, 160}}, 2.7f, 1.0f);
     Launch();
     const std::vector<Bomb*> bombs = StaticBombs();
     ASSERT_EQ(bombs.size(), 5u);
@@ -72,10 +72,16 @@ TEST_F(BombTest, ThePerkValueRoundedDownSwitchesOnTheBombsWithTheLowestBlues) {
     EXPECT_GT(bombs[0]->TotalTargets(), 0) << "a switched-on bomb builds its parts";
     EXPECT_EQ(bombs[2]->TotalTargets(), 0) << "a bomb never switched on has none yet";
 
-    // A lower perk value switches bombs off again.
-    Patch("perks/Perk_Bomb", {{"InitialValue", 1.0f}, {"IncrementByLevel", 0}});
-    ASSERT_EQ(ObjectExtensions::GameSettings(nullptr).GetPerkData(PerkType::Bomb)->GetCurrentValue(), 2.7f)
-        << "settings are loaded once per scene";
+
+    // Buying the perk switches on the next bomb at once; a lower value switches it off again.
+    const auto perk = ObjectExtensions::GameSettings(nullptr).GetPerkData(PerkType::Bomb);
+    CacheManager::IncreasePerkLevel(PerkType::Bomb, 1);
+    Game()->OnPerkPurchased(*perk);
+    EXPECT_TRUE(bombs[2]->gameObject().activeSelf());
+    EXPECT_FALSE(bombs[3]->gameObject().activeSelf());
+    CacheManager::ResetPerkLevel(PerkType::Bomb);
+    ActiveScene().FindObjectOfType<BombGenerator>(true)->UpdateBombsAvailability();
+    EXPECT_FALSE(bombs[2]->gameObject().activeSelf());
 }
 
 TEST_F(BombTest, ALevelWithoutBombTextureOrWithStaticBombsOffMakesNone) {
@@ -106,7 +112,7 @@ TEST_F(BombTest, ABombWhoseLastPartMeltsInPlayExplodesAndSetsOffItsNeighbour) {
     const auto file = prefs.dir() / "report.jsonl";
     ASSERT_TRUE(Report::Open(file));
     Launch();
-    Game()->StartLevel();
+    StartWithoutFlames();
     std::vector<Bomb*> bombs = StaticBombs();
     ASSERT_EQ(bombs.size(), 3u);
     Ref<Bomb> a(bombs[0]), b(bombs[1]), c(bombs[2]);
@@ -114,8 +120,8 @@ TEST_F(BombTest, ABombWhoseLastPartMeltsInPlayExplodesAndSetsOffItsNeighbour) {
     int hardHits = 0;
 
     KillAllParts(*a);
-    Frames(1);
     Report::Close();
+    Frames(1);
 
     EXPECT_FALSE(a) << "an exploded bomb is removed";
     EXPECT_FALSE(b) << "the explosion melts every part of the bomb beside it";
@@ -129,7 +135,10 @@ TEST_F(BombTest, ABombWhoseLastPartMeltsInPlayExplodesAndSetsOffItsNeighbour) {
         const int reached = (glm::distance(at, atA) < 3.0f - 0.6f) + (glm::distance(at, atB) < 3.0f - 0.6f);
         const bool outOfReach = glm::distance(at, atA) > 3.0f + 0.6f && glm::distance(at, atB) > 3.0f + 0.6f;
         if (outOfReach) EXPECT_EQ(lost, 0.0f);
-        if (reached == 2) EXPECT_FLOAT_EQ(lost, 10.0f), ++hardHits;
+        if (reached == 2) {
+            EXPECT_FLOAT_EQ(lost, 10.0f);
+            ++hardHits;
+        }
         EXPECT_LE(lost, 10.0f);
         EXPECT_EQ(std::fmod(lost, 5.0f), 0.0f);
     }
@@ -139,10 +148,10 @@ TEST_F(BombTest, ABombWhoseLastPartMeltsInPlayExplodesAndSetsOffItsNeighbour) {
 TEST_F(BombTest, ABombWhosePartsDieOutsidePlayStaysDeadForGood) {
     WithBombs({{5, 5, 10}}, 1.0f);
     Launch();
+    Frames(3);
     Ref<Bomb> bomb(StaticBombs().at(0));
     KillAllParts(*bomb);
-    Game()->StartLevel();
-    Frames(5);
+    StartWithoutFlames();
     ASSERT_TRUE(bomb);
     EXPECT_EQ(bomb->KilledTargets(), bomb->TotalTargets());
     EXPECT_FLOAT_EQ(ActiveScene().FindObjectOfType<MainTargetParticle>()->Health()->CurrentHp(),
@@ -153,7 +162,7 @@ TEST_F(BombTest, AFallingBombThatReachesTheFloorWholeIsRemovedWithoutExploding) 
     const auto file = prefs.dir() / "report.jsonl";
     ASSERT_TRUE(Report::Open(file));
     Launch();
-    Game()->StartLevel();
+    StartWithoutFlames();
     Ref<Bomb> bomb(ActiveScene().FindObjectOfType<BombManager>()->SpawnBomb());
     ASSERT_TRUE(bomb);
     const float startY = bomb->transform().position().y;

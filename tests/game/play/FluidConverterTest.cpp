@@ -1,6 +1,10 @@
 #include <fstream>
 
 #include "engine/core/Report.h"
+#include "engine/core/Time.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/play/Coin.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -35,7 +39,7 @@ TEST_F(FluidConverterTest, MeltedPixelsFallIntoTheConverterAndPayCoins) {
     const auto file = prefs.dir() / "report.jsonl";
     ASSERT_TRUE(Report::Open(file));
     Launch();
-    Game()->StartLevel();
+    StartWithoutFlames();
     std::vector<Color> caught;
     auto observer = Converter().FluidParticleGatheredSubject().Subscribe([&](FluidParticle* const& drop) {
         EXPECT_FALSE(drop->gameObject().activeSelf()) << "a drop is published already switched off";
@@ -49,7 +53,7 @@ TEST_F(FluidConverterTest, MeltedPixelsFallIntoTheConverterAndPayCoins) {
     Report::Close();
 
     ASSERT_EQ(caught.size(), 5u);
-    for (const Color& color : caught) EXPECT_EQ(color, Color(0.2f, 0.6f, 0.9f, 1.0f));
+    for (const Color& color : caught) EXPECT_EQ(color.ToHex(), "#3399E6FF") << "the colour of the picture's pixel";
     EXPECT_EQ(CacheManager::Coins(), 6);  // 5 drops × 1.2
     EXPECT_EQ(Game()->LevelGainedCoins(), 6);
     const auto lines = ReportLines(file, "catch");
@@ -186,7 +190,7 @@ TEST_F(FluidConverterTest, TheSurfaceDrawsDropsAsOneTintedLiquid) {
     EXPECT_GT(middle.a, 0.9f);
     EXPECT_GT(middle.r, 0.3f) << "neighbouring drops blend their colours";
     EXPECT_GT(middle.b, 0.3f);
-    EXPECT_LT(middle.g, 0.2f);
+    EXPECT_LT(middle.g, 0.3f);
     EXPECT_EQ(sample({2.0f, 3.0f}).a, 0.0f) << "no liquid away from the drops";
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/flow/CacheManager.h"
 #include "game/play/FluidParticle.h"
+#include "game/play/Gun.h"
 #include "game/play/ResourceConverter.h"
 #include "kit/core/Observer.h"
 #include "tests/game/flow/GameSceneFixture.h"
@@ -21,9 +22,18 @@ protected:
 
     void Launch() {
         GameSceneTest::Launch();
+        if (_coinObserver) _coinObserver->Dispose();
         _coinObserver = CacheManager::CoinSubject().Subscribe([this](const GameCoinTransition& change) {
             payouts.push_back(change.CurrentCoins - change.PreviousCoins);
         });
+    }
+
+    // Starts play with the flames out, so that only bombs hurt the picture, and lets the bombs
+    // and their parts start up.
+    void StartWithoutFlames() {
+        Game()->StartLevel();
+        for (Gun* gun : ActiveScene().FindObjectsOfType<Gun>()) gun->SetEnabled(false);
+        Frames(3);
     }
 
     Scene& ActiveScene() const { return SceneManager::GetActiveScene(); }

@@ -16,6 +16,12 @@ protected:
         return rig ? rig->GetCurrentStateInfo().shortNameHash : 0;
     }
     static int Hash(const char* state) { return Animator::StringToHash(state); }
+    // Another attempt: the reload happens at the end of the frame that asked.
+    void Retry() {
+        Game()->RetryLevel();
+        Frames(1);
+        WaitForMenu();
+    }
 };
 
 TEST_F(MeltingScenarioTest, TheFlameHeatsAndMeltsPixelsAndEveryMeltAdvancesTheProgress) {
@@ -54,8 +60,7 @@ TEST_F(MeltingScenarioTest, TheCameraFramesThePictureFirstFollowsDuringPlayAndSh
     Frames(1);
     EXPECT_EQ(CameraState(), Hash("Follow"));
     Game()->LevelFailed();
-    Game()->RetryLevel();
-    WaitForMenu();
+    Retry();
     EXPECT_EQ(CameraState(), Hash("FocusOnWeapon"));
 }
 
@@ -63,11 +68,9 @@ TEST_F(MeltingScenarioTest, AfterACompletedLevelTheNextMenuFramesThePictureOnce)
     LaunchWithPicture(8, 8);
     Game()->StartLevel();
     Game()->LevelCompleted();
-    Game()->RetryLevel();
-    WaitForMenu();
+    Retry();
     EXPECT_EQ(CameraState(), Hash("FocusOnTarget"));
-    Game()->RetryLevel();
-    WaitForMenu();
+    Retry();
     EXPECT_EQ(CameraState(), Hash("FocusOnWeapon"));
 }
 

@@ -29,7 +29,7 @@ protected:
     }
     ~PlaySceneTest() override { Joystick::SetSimulatedDirection(std::nullopt); }
 
-    static Color Opaque(int, int) { return {0.2f, 0.6f, 0.9f, 1.0f}; }
+    static Color Opaque(int, int) { return {0.2f, 0.6f, 0.8f, 1.0f}; }
 
     // Writes textures/test/<name>.png.
     static void SavePicture(const std::string& name, int width, int height, const PixelFn& pixel = Opaque) {

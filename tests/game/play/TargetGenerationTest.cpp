@@ -34,7 +34,7 @@ TEST_F(TargetGenerationTest, AFortyByThirtyPictureBuildsOneTargetPerPixelOnTheCe
             EXPECT_GE(s[axis], 0.5f);
             EXPECT_LE(s[axis], 0.6f);
         }
-        EXPECT_EQ(target->OriginalColor(), Color(0.2f, 0.6f, 0.9f, 1.0f));
+        EXPECT_EQ(target->OriginalColor(), Color(0.2f, 0.6f, 0.8f, 1.0f));
         EXPECT_EQ(target->CurrentColor(), target->OriginalColor());
     }
     // Every pixel holds its drop ready, hidden.

@@ -86,9 +86,9 @@ struct FuelTopCase {
 
 TEST_F(UpgradableItemDataTest, TheFuelPerkTopGrowsWithTheMaxFuelValue) {
     const FuelTopCase cases[] = {
-        {1.0f, 0, 4, false}, {1.0f, 0, 5, true},                        // no upgrade: the plain top
-        {1.0f, 2, 6, false}, {1.0f, 2, 7, true},                        // MaxFuel value 2: two more levels
-        {0.5f, 1, 5, false}, {0.5f, 1, 6, true},                        // value 5.5 is compared in float
+        {1.0f, 0, 4, false}, {1.0f, 0, 5, true},  // no upgrade: the plain top
+        {1.0f, 2, 6, false}, {1.0f, 2, 7, true},  // MaxFuel value 2: two more levels
+        {0.5f, 1, 5, false}, {0.5f, 1, 6, true},  // a value of 0.5 in float: 5.5 levels
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "increment " << c.maxFuelIncrement << ", MaxFuel level " << c.maxFuelLevel

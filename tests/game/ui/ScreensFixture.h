@@ -6,6 +6,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,10 +50,13 @@ protected:
         return text ? text->text() : "<none>";
     }
 
-    // A finger press and release on the middle of the button, one frame each.
+    // A finger press and release on the middle of the button's part on screen, one frame each.
     void Tap(Button& button) {
         const auto corners = button.GetComponent<RectTransform>()->GetWorldCorners();
-        const glm::vec2 at = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        const glm::vec2 low = glm::clamp(glm::vec2(corners[0]), glm::vec2(0.0f), screen);
+        const glm::vec2 high = glm::clamp(glm::vec2(corners[2]), glm::vec2(0.0f), screen);
+        const glm::vec2 at = (low + high) * 0.5f;
         for (auto type : {PointerEvent::Type::Down, PointerEvent::Type::Up}) {
             PointerEvent e;
             e.type = type;

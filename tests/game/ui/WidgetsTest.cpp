@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "game/flow/CacheManager.h"
 #include "game/play/Player.h"
+#include "game/play/Health.h"
 #include "game/ui/FuelUIHandler.h"
+#include "game/ui/HealthBar.h"
 #include "game/ui/LevelCompleted.h"
 #include "game/ui/LinearRoulette.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -151,6 +153,66 @@ TEST_F(RouletteTest, AClosedVideoWithoutRewardTurnsThePointerAgain) {
     EXPECT_TRUE(log.Contains("Reward coins amount: 200, multiplier: 5"));
     EXPECT_TRUE(movedOn);
     EXPECT_FALSE(screen->moreCoinsClosed || screen->moreCoinsRewarded);
+}
+
+}  // namespace
+
+namespace {
+
+class HealthBarTest : public UiTest {
+protected:
+    struct Bar {
+        Health* health = nullptr;
+        Image* fill = nullptr;
+        GameObject* root = nullptr;
+    };
+    Bar Make(HealthBar::Settings settings, bool withFill = true) {
+        Bar bar;
+        LoadScene([&](Scene&) {
+            Canvas* canvas = MakeCanvas("Canvas");
+            RectTransform* root = MakeRect("Root", canvas->transform(), Rect(0, 0, 100, 20));
+            bar.root = &root->gameObject();
+            Image* fill = root->gameObject().AddComponent<Image>();
+            bar.fill = withFill ? fill : nullptr;
+            bar.health = canvas->gameObject().AddComponent<Health>();
+            bar.health->Setup(100.0f);
+            canvas->gameObject().AddComponent<HealthBar>(bar.health, bar.fill, bar.root, settings);
+        });
+        return bar;
+    }
+};
+
+TEST_F(HealthBarTest, FullAndEmptyBarsShowAsAsked) {
+    struct Case {
+        HealthBar::Settings settings;
+        float hp;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{}, 100.0f, true},
+        {{.showWhenFullHp = false}, 100.0f, false},
+        {{.showWhenFullHp = false}, 40.0f, true},
+        {{}, 0.0f, false},
+        {{.showWhenNoHp = true}, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        Bar bar = Make(c.settings);
+        bar.health->Setup(100.0f);  // reports full health to the bar
+        bar.health->AddHealth(c.hp - 100.0f);
+        EXPECT_EQ(bar.root->activeSelf(), c.shown) << c.hp;
+        EXPECT_FLOAT_EQ(bar.fill->fillAmount(), c.hp / 100.0f) << c.hp;
+    }
+}
+
+TEST_F(HealthBarTest, MissingPartsAreLoggedAndLeaveTheBarAlone) {
+    LogCapture log;
+    Bar bar = Make({}, false);
+    bar.health->Damage(10.0f);
+    EXPECT_EQ(log.Count("Missing HP Foreground Image"), 1);
+    LoadScene([&](Scene&) {
+        GameObject::Create("Bar")->AddComponent<HealthBar>(nullptr, nullptr, nullptr, HealthBar::Settings{});
+    });
+    EXPECT_EQ(log.Count("Health component missing"), 1);
 }
 
 }  // namespace

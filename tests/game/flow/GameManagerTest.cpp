@@ -312,6 +312,21 @@ TEST_F(GameFlowTest, DrawItMarksTheSceneSeenAndLeavesForIt) {
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
 }
 
+TEST_F(GameFlowTest, DevelopmentBuildsValidateTheWeaponsAtWakeUp) {
+    for (bool development : {true, false}) {
+        SCOPED_TRACE(development ? "development" : "release");
+        Patch("weapons/Weapon_WheelOfFire", {{"ID", "blowtorch"}});
+        Application::SetDevelopmentBuild(development);
+        LogCapture log;
+        Launch();
+        EXPECT_EQ(log.Contains("Weapon Validation Error. The following weapon duplicate Ids exist:\nblowtorch"),
+                  development);
+        EXPECT_EQ(Game()->GameState(), GameState::Menu);
+        engine.reset();
+        Application::SetDevelopmentBuild(false);
+    }
+}
+
 struct BrokenFileCase {
     const char* label;
     const char* name;
@@ -357,7 +372,7 @@ std::vector<json> ReportLines(const std::filesystem::path& file, const std::stri
     return lines;
 }
 
-TEST_F(GameFlowTest, TheReportFollowsStatesCoinsAndProgress) {
+TEST_F(GameFlowTest, TheReportFollowsStatesCoinsProgressAndLevel) {
     const auto file = prefs.dir() / "report.jsonl";
     ASSERT_TRUE(Report::Open(file));
     Launch();
@@ -365,19 +380,26 @@ TEST_F(GameFlowTest, TheReportFollowsStatesCoinsAndProgress) {
     Detach(2);
     Game()->AddCoins(4, true);
     Game()->AddCoins(0, true);
-    Game()->RestartLevel();
+    Detach(97);
+    Game()->NextLevel();
     Report::Close();
 
     std::vector<std::string> states;
     for (const auto& line : ReportLines(file, "state")) states.push_back(line["value"]);
-    EXPECT_EQ(states, (std::vector<std::string>{"Menu", "Game", "LevelRestarted"}));
+    EXPECT_EQ(states, (std::vector<std::string>{"Menu", "Game", "LevelCompleted"}));
     const auto coins = ReportLines(file, "coins");
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_EQ(coins[0]["previous"], 0);
     EXPECT_EQ(coins[0]["current"], 4);
-    std::vector<std::pair<int, int>> progress;
-    for (const auto& line : ReportLines(file, "progress")) progress.emplace_back(line["detached"], line["total"]);
-    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 100}, {1, 100}, {2, 100}}));
+    const auto progress = ReportLines(file, "progress");
+    ASSERT_EQ(progress.size(), 100u);  // the value at loading, then one per pixel
+    for (size_t i = 0; i < progress.size(); ++i) {
+        EXPECT_EQ(progress[i]["detached"], i);
+        EXPECT_EQ(progress[i]["total"], 100);
+    }
+    const auto levels = ReportLines(file, "level");
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0]["value"], 1);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ std::vector<std::string> LoggedStates(const std::vector<std::string>& extra) {
     return states;
 }
 
-TEST(AutoplayTest, TheGameWaitsInTheMenuAndTheBotPressesStart) {
+TEST(AutoplayBotTest, TheGameWaitsInTheMenuAndTheBotPressesStart) {
     Debug::SetConsoleEnabled(false);
     EXPECT_EQ(LoggedStates({}), std::vector<std::string>{"Menu"});
     EXPECT_EQ(LoggedStates({"--autoplay"}), (std::vector<std::string>{"Menu", "Game"}));

@@ -1,0 +1,75 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "engine/core/Debug.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One whole headless run of the game binary with the bot playing, as the command line gives it.
+class AutoplayRunTest : public ::testing::Test {
+protected:
+    AutoplayRunTest() : dir(fs::temp_directory_path() / ("meltpaint-autoplay-run-" + std::to_string(::getpid()))) {
+        Debug::SetConsoleEnabled(false);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~AutoplayRunTest() override {
+        Debug::SetConsoleEnabled(true);
+        fs::remove_all(dir);
+    }
+
+    void Run(int frames) {
+        std::vector<std::string> args = {"meltpaint", "--headless", "--autoplay", "--fixed-dt", "0.0166667",
+                                         "--frames", std::to_string(frames), "--data-dir", dir.string(),
+                                         "--report", (dir / "report.jsonl").string(),
+                                         "--assets", MELTPAINT_SOURCE_DIR "/assets"};
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        CommandLine options;
+        ASSERT_FALSE(options.Parse(static_cast<int>(argv.size()), argv.data()));
+        ASSERT_EQ(GameApp(options).Run(argv[0]), 0);
+    }
+    // The report's lines of one kind whose "message" or "name" starts with `prefix`.
+    std::vector<std::string> Reported(const std::string& kind, const std::string& field, const std::string& prefix) {
+        std::vector<std::string> found;
+        std::ifstream in(dir / "report.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto json = nlohmann::json::parse(line);
+            const std::string value = json.value(field, "");
+            if (json.value("kind", "") == kind && value.rfind(prefix, 0) == 0) found.push_back(value);
+        }
+        return found;
+    }
+    int StoredLevel() {
+        PlayerPrefs::Open(dir);
+        const int level = PlayerPrefs::GetInt("LEVEL", 0);
+        PlayerPrefs::Close();
+        return level;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(AutoplayRunTest, TheBotPlaysWholeRunsBuyingPerksAndTakingTheReward) {
+    Run(20000);
+    const int completed =
+        static_cast<int>(Reported("log", "message", "GameManager - New Game State: LevelCompleted").size());
+    EXPECT_GE(completed, 2);
+    // Each finished level is left through the reward to the next one; the run may end on a
+    // victory screen.
+    EXPECT_GE(StoredLevel(), completed - 1);
+    EXPECT_LE(StoredLevel(), completed);
+    EXPECT_GE(StoredLevel(), 2);
+    EXPECT_FALSE(Reported("analytics", "name", "perk_purchased_").empty());
+}
+
+}  // namespace

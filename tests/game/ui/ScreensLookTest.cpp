@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "game/flow/CacheManager.h"
+#include "tests/game/ui/ScreensFixture.h"
+
+namespace {
+
+// The screens drawn in a real window: what the player sees where a finger lands. The pictures
+// are kept in $MELTPAINT_SHOTS when it is set, for a person to look at.
+class ScreensLookTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+    }
+
+    void LaunchInWindow() {
+        engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
+        render = &RenderSystem::Install(*engine, false, WindowOptions{.vsync = false, .hidden = true});
+        InputSystem::Install(*engine);
+        TweenManager::Instance();
+        RegisterScenes(engine->scenes(), "GameScene");
+        engine->scenes().LoadNow(0);
+        WaitForMenu();
+        Seconds(0.6f);  // tabs and counters settle
+    }
+
+    // The colour drawn at `at` (fractions of its rectangle) of the object named `name` below `under`.
+    Color Shot(const std::string& picture, const std::string& under, const std::string& name,
+               glm::vec2 at = {0.5f, 0.5f}) {
+        const char* kept = std::getenv("MELTPAINT_SHOTS");
+        const std::filesystem::path file = (kept && *kept ? std::filesystem::path(kept) : prefs.dir()) / picture;
+        EXPECT_TRUE(render->Screenshot(file));
+        auto shot = Texture2D::Load(file);
+        const auto corners = FindUnder(under, name)->GetComponent<RectTransform>()->GetWorldCorners();
+        const glm::vec2 middle = glm::mix(glm::vec2(corners[0]), glm::vec2(corners[2]), at);
+        // Window points and picture pixels may differ by the display's scale.
+        const float scale = static_cast<float>(shot->width()) / static_cast<float>(Screen::width());
+        return shot->GetPixel(static_cast<int>(middle.x * scale), static_cast<int>(middle.y * scale));
+    }
+    static void ExpectNear(Color got, Color want, const char* what) {
+        EXPECT_NEAR(got.r, want.r, 0.12f) << what;
+        EXPECT_NEAR(got.g, want.g, 0.12f) << what;
+        EXPECT_NEAR(got.b, want.b, 0.12f) << what;
+    }
+
+    // The window's own event pump owns the pointer here, so a press goes straight to the button.
+    static void Press(const std::string& under, const std::string& name) {
+        Widget<Button>(under, name)->onClick().Invoke();
+    }
+
+    RenderSystem* render = nullptr;
+};
+
+constexpr Color kPlayGreen{0.22f, 0.78f, 0.38f, 1.0f};
+constexpr Color kPaper{1.0f, 0.98f, 0.94f, 1.0f};
+constexpr Color kVideo{0.58f, 0.34f, 0.92f, 1.0f};
+
+TEST_F(ScreensLookTest, MenuShopsAndResultScreensDrawTheirButtonsWhereTheyTakePresses) {
+    CacheManager::AddCoins(2000);
+    CacheManager::SaveLevel(2);  // one level away from the skin won after three
+    LaunchInWindow();
+    ExpectNear(Shot("menu.png", "Menu", "StartButton"), kPlayGreen, "start button");
+
+    Press("Menu", "UpgradeTab");
+    Seconds(0.6f);
+    ExpectNear(Shot("upgrades.png", "UpgradePanel", "Caption"), Color::white(), "upgrade row");
+    Press("Menu", "SkinTab");
+    Seconds(0.6f);
+    ExpectNear(Shot("skins.png", "Menu", "SkinPanel", {0.5f, 0.06f}), kPaper, "skin shop");
+    Press("SkinPanel", "CloseButton");
+
+    Press("Menu", "StartButton");
+    Seconds(1.0f);
+    Shot("play.png", "Game", "RestartButton");
+    Detach(99);
+    Seconds(1.0f);
+    ExpectNear(Shot("victory.png", "LevelCompleted", "MoreCoinsButton", {0.5f, 0.1f}), kVideo, "more coins button");
+
+    Game()->ReloadSceneNow();
+    WaitForMenu();
+    Press("Menu", "StartButton");
+    Frames(2);
+    Game()->LevelFailed();
+    Frames(2);
+    ExpectNear(Shot("skin_progress.png", "LevelFailedSkinProgress", "ContinueButton"), kVideo, "refuel button");
+    Game()->RestartLevel();
+    Frames(2);
+    Shot("restarted.png", "LevelRestarted", "LevelCoins");
+}
+
+}  // namespace
