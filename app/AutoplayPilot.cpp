@@ -1,39 +1,44 @@
 #include "app/AutoplayPilot.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <limits>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Joystick.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/flow/Services.h"
 #include "game/play/Gun.h"
+#include "game/play/IKJoint.h"
 #include "game/play/Player.h"
 #include "game/play/TargetGenerator.h"
 #include "game/play/TargetParticle.h"
+#include "game/play/VectorMath.h"
 #include "game/play/Weapon.h"
+#include "game/settings/GameSettings.h"
 
 namespace {
 
-// Close enough for the flame to sit on the pixel: stop and let it melt.
-static float kDwellRadius = getenv("P_DWELL") ? atof(getenv("P_DWELL")) : 0.35f;
-// About two seconds without getting closer: the pixel is out of reach.
-static int kPatienceFrames = getenv("P_PAT") ? atoi(getenv("P_PAT")) : 120;
-static float kLeftwardPenalty = getenv("P_LEFT") ? atof(getenv("P_LEFT")) : 3.0f;
-static int kRef = getenv("P_REF") ? atoi(getenv("P_REF")) : 0;
+// A way is kept for a while: re-thinking every frame flips between ways and goes nowhere.
+constexpr int kRethinkFrames = 20;
+constexpr float kLookAhead = 0.5f;  // seconds
+constexpr int kDirections = 16;
 
-// Where the flame does its work: the middle of the first gun's damage capsule.
-glm::vec2 FlameCentre(const Weapon& weapon) {
-    const Gun* gun = weapon.GetComponentInChildren<Gun>();
-    if (!gun || !gun->damageStartTransform() || !gun->damageEndTransform()) return glm::vec2(weapon.transform().position());
-    return (glm::vec2(gun->damageStartTransform()->position()) + glm::vec2(gun->damageEndTransform()->position())) * 0.5f;
+glm::vec2 Flat(glm::vec3 v) { return {v.x, v.y}; }
+
+// The stick's way as the flame takes it: never to the left.
+glm::vec2 FlameGoal(glm::vec2 stick) { return {std::abs(stick.x), stick.y}; }
+
+float ArmReach(const IKJoint* root) {
+    float reach = 0.0f;
+    for (const IKJoint* joint = root; joint && joint->GetChild(); joint = joint->GetChild())
+        reach += glm::distance(joint->transform().position(), joint->GetChild()->transform().position());
+    return reach;
 }
-
-bool Live(const TargetParticle* target) { return target && target->gameObject().activeInHierarchy(); }
 
 }  // namespace
 
@@ -46,7 +51,13 @@ void AutoplayPilot::Update() {
         return;
     }
     if (_game != game) FindGenerators(*game);
-    Steer(*game, *weapon);
+    if (--_framesToRethink <= 0) {
+        _framesToRethink = kRethinkFrames;
+        GatherLivePixels();
+        _direction = ChooseDirection(*weapon);
+    }
+    Joystick::SetSimulatedDirection(_direction);
+    _steering = true;
 }
 
 void AutoplayPilot::OnDestroy() { Release(); }
@@ -54,6 +65,7 @@ void AutoplayPilot::OnDestroy() { Release(); }
 void AutoplayPilot::Release() {
     if (_steering) Joystick::SetSimulatedDirection(std::nullopt);
     _steering = false;
+    _framesToRethink = 0;
 }
 
 void AutoplayPilot::FindGenerators(GameManager& game) {
@@ -61,54 +73,78 @@ void AutoplayPilot::FindGenerators(GameManager& game) {
     _generators.clear();
     for (TargetGenerator* generator : game.gameObject().scene()->FindObjectsOfType<TargetGenerator>())
         _generators.emplace_back(generator);
-    _target.reset();
-    _unreachable.clear();
+    // The flame's reach as the weapon's first gun has it.
+    const Weapon* weapon = game.Player() ? game.Player()->Weapon() : nullptr;
+    const Gun* gun = weapon ? weapon->GetComponentInChildren<Gun>() : nullptr;
+    if (gun && gun->damageStartTransform() && gun->damageEndTransform()) {
+        const glm::vec2 a = Flat(gun->damageStartTransform()->position());
+        const glm::vec2 b = Flat(gun->damageEndTransform()->position());
+        const glm::vec2 w = Flat(weapon->transform().position());
+        _flame.length = glm::distance(a, b);
+        _flame.offset = glm::distance((a + b) * 0.5f, w);
+        _flame.width = gun->muzzleTransform() ? gun->muzzleTransform()->localScale().z : _flame.width;
+    }
 }
 
-void AutoplayPilot::Steer(GameManager& /*game*/, const Weapon& weapon) {
-    const glm::vec2 flame = FlameCentre(weapon);
-    if (!Live(_target.get())) {
-        _target = NearestTarget(flame);
-        _bestDistance = std::numeric_limits<float>::max();
-        _framesWithoutProgress = 0;
-    }
-    glm::vec2 direction(0.0f);
-    if (TargetParticle* target = _target.get()) {
-        const glm::vec2 gap = glm::vec2(target->transform().position()) - flame;
-        const float distance = glm::length(gap);
-        if (distance > kDwellRadius) direction = gap / distance;
-        if (distance < _bestDistance - 0.01f) {
-            _bestDistance = distance;
-            _framesWithoutProgress = 0;
-        } else if (distance > kDwellRadius && ++_framesWithoutProgress > kPatienceFrames) {
-            _unreachable.insert(target);
-            _target.reset();
-        }
-    }
-    Joystick::SetSimulatedDirection(direction);
-    _steering = true;
-}
-
-TargetParticle* AutoplayPilot::NearestTarget(glm::vec2 from) const {
-    TargetParticle* nearest = nullptr;
-    TargetParticle* nearestUnreachable = nullptr;
-    float best = std::numeric_limits<float>::max(), bestUnreachable = best;
+void AutoplayPilot::GatherLivePixels() {
+    _live.clear();
     for (const Ref<TargetGenerator>& generator : _generators) {
         if (!generator) continue;
         for (int x = 0; x < generator->GridWidth(); ++x)
-            for (int y = 0; y < generator->GridHeight(); ++y) {
-                TargetParticle* target = generator->TargetAt(x, y);
-                if (!Live(target)) continue;
-                glm::vec2 gap = glm::vec2(target->transform().position()) - from;
-                // Moving left trails the flame behind the weapon: prefer pixels the flame leads into.
-                if (gap.x < 0.0f) gap.x *= kLeftwardPenalty;
-                const float d = glm::length(gap);
-                const bool skipped = _unreachable.contains(target);
-                if (!skipped && d < best) best = d, nearest = target;
-                if (skipped && d < bestUnreachable) bestUnreachable = d, nearestUnreachable = target;
-            }
+            for (int y = 0; y < generator->GridHeight(); ++y)
+                if (const TargetParticle* t = generator->TargetAt(x, y); t && t->gameObject().activeInHierarchy())
+                    _live.push_back(Flat(t->transform().position()));
     }
-    return nearest ? nearest : nearestUnreachable;
+}
+
+int AutoplayPilot::Covered(glm::vec2 weapon, glm::vec2 flame) const {
+    const glm::vec2 centre = weapon + flame * _flame.offset;
+    const glm::vec2 across{-flame.y, flame.x};
+    const float halfLength = _flame.length * 0.5f, halfWidth = _flame.width * 0.5f;
+    int covered = 0;
+    for (const glm::vec2& pixel : _live) {
+        const glm::vec2 gap = pixel - centre;
+        covered += std::abs(glm::dot(gap, flame)) <= halfLength && std::abs(glm::dot(gap, across)) <= halfWidth;
+    }
+    return covered;
+}
+
+glm::vec2 AutoplayPilot::ChooseDirection(const Weapon& weapon) const {
+    const GameSettings& settings = ObjectExtensions::GameSettings(this);
+    const glm::vec2 w = Flat(weapon.transform().position());
+    const Gun* gun = weapon.GetComponentInChildren<Gun>();
+    const glm::vec2 flameNow =
+        gun && gun->muzzleTransform() ? glm::normalize(Flat(gun->muzzleTransform()->right())) : glm::vec2(0.0f, 1.0f);
+    // The arm cannot stretch past its straight length.
+    const IKJoint* root = nullptr;
+    for (const Transform* t = &weapon.transform(); t; t = t->parent())
+        if (const auto* joint = t->gameObject().GetComponent<IKJoint>()) root = joint;
+    const glm::vec2 base = root ? Flat(root->transform().position()) : w;
+    const float reach = ArmReach(root);
+    // Holding still wins ties: the flame melts what it covers without the arm moving.
+    float best = static_cast<float>(Covered(w, flameNow));
+    glm::vec2 chosen(0.0f);
+    for (int i = 0; i < kDirections; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kDirections;
+        const glm::vec2 stick{std::cos(angle), std::sin(angle)};
+        const float k = stick.x < 0.0f ? 2.0f : 1.0f;
+        const glm::vec2 moved = w + glm::vec2(stick.x * k, stick.y) * settings.PlayerSpeed * kLookAhead;
+        if (root && glm::distance(base, moved) > reach) continue;
+        const glm::vec3 turned = VectorMath::MoveTowards({flameNow, 0.0f}, {FlameGoal(stick), 0.0f},
+                                                         kLookAhead * settings.PlayerFlameRotationSpeed);
+        const float covered = static_cast<float>(Covered(moved, glm::normalize(Flat(turned))));
+        if (covered > best) best = covered, chosen = stick;
+    }
+    return best > 0.0f ? chosen : TowardsNearest(w + flameNow * _flame.offset);
+}
+
+glm::vec2 AutoplayPilot::TowardsNearest(glm::vec2 from) const {
+    float best = std::numeric_limits<float>::max();
+    glm::vec2 nearest = from;
+    for (const glm::vec2& pixel : _live)
+        if (const float d = glm::distance(pixel, from); d < best) best = d, nearest = pixel;
+    const glm::vec2 gap = nearest - from;
+    return VectorMath::IsZero(gap) ? glm::vec2(0.0f) : glm::normalize(gap);
 }
 
 void InstallAutoplayPilot(GameObject& bot) { bot.AddComponent<AutoplayPilot>(); }

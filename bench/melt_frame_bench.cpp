@@ -46,7 +46,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPictureSide = 128;
 constexpr int kDrops = 3000;
 constexpr float kStep = 0.02f;  // one fixed step per frame
-constexpr int kWarmup = 30;
+constexpr int kWarmup = 10;
 constexpr int kRepetitions = 41;
 // Short enough that few drops reach the converter before the next top-up.
 constexpr int kFramesPerRepetition = 5;
@@ -223,11 +223,13 @@ int main() {
         const auto* circle = firstDrop ? firstDrop->GetComponent<CircleCollider2D>() : nullptr;
         const float radius = circle ? circle->radius() * firstDrop->transform().lossyScale().x : 0.05f;
         BareWorld world(scene, radius);
+        std::fprintf(stderr, "built: %zu drops, radius %.4f\n", scene.drops(), radius);
         for (int i = 0; i < kWarmup; ++i) {
             scene.TopUp(random);
-            scene.Frame();
+            const double a = MillisecondsPerFrame([&] { scene.Frame(); });
             world.TopUp(scene.band, random);
-            world.Step();
+            const double b = MillisecondsPerFrame([&] { world.Step(); });
+            std::fprintf(stderr, "warmup %d ours %.2f bare %.2f awake %d\n", i, a, b, scene.Awake());
         }
         std::vector<double> oursMs, bareMs;
         for (int rep = 0; rep < kRepetitions; ++rep) {

@@ -14,19 +14,21 @@ using TremoGameKit::Ads::RewardedAdStatus;
 
 LevelCompleted::LevelCompleted(View view, int standardCoins)
     : standardCoins(standardCoins),
-      canvasGroup(view.canvasGroup),
-      roulette(view.roulette),
-      standardCoinsText(view.standardCoinsText),
-      standardCoinsButtonText(view.standardCoinsButtonText),
-      winRewardCoinsText(view.winRewardCoinsText),
-      winRewardCoinsMultiplierText(view.winRewardCoinsMultiplierText) {}
+      _canvasGroup(view.canvasGroup),
+      _roulette(view.roulette),
+      _standardCoinsText(view.standardCoinsText),
+      _standardCoinsButtonText(view.standardCoinsButtonText),
+      _winRewardCoinsText(view.winRewardCoinsText),
+      _winRewardCoinsMultiplierText(view.winRewardCoinsMultiplierText) {}
 
-int LevelCompleted::currentMoreRewardCoins() const { return standardCoins * (roulette ? roulette->currentValue : 0); }
+int LevelCompleted::currentMoreRewardCoins() const {
+    return standardCoins * (_roulette ? _roulette->currentValue : 0);
+}
 
 void LevelCompleted::Start() {
-    if (standardCoinsText) standardCoinsText->SetText(std::to_string(standardCoins));
-    if (standardCoinsButtonText) standardCoinsButtonText->SetText(std::to_string(standardCoins) + " is enough");
-    if (roulette) roulette->StartPointer();
+    if (_standardCoinsText) _standardCoinsText->SetText(std::to_string(standardCoins));
+    if (_standardCoinsButtonText) _standardCoinsButtonText->SetText(std::to_string(standardCoins) + " is enough");
+    if (_roulette) _roulette->StartPointer();
 }
 
 void LevelCompleted::OnDestroy() {
@@ -35,9 +37,9 @@ void LevelCompleted::OnDestroy() {
 
 void LevelCompleted::Update() {
     if (moreCoinsClosed) FinishMoreCoins();
-    const int multiplier = roulette ? roulette->currentValue : 0;
-    if (winRewardCoinsText) winRewardCoinsText->SetText(std::to_string(currentMoreRewardCoins()));
-    if (winRewardCoinsMultiplierText) winRewardCoinsMultiplierText->SetText("X" + std::to_string(multiplier));
+    const int multiplier = _roulette ? _roulette->currentValue : 0;
+    if (_winRewardCoinsText) _winRewardCoinsText->SetText(std::to_string(currentMoreRewardCoins()));
+    if (_winRewardCoinsMultiplierText) _winRewardCoinsMultiplierText->SetText(std::string("X").append(std::to_string(multiplier)));
 }
 
 void LevelCompleted::FinishMoreCoins() {
@@ -48,15 +50,15 @@ void LevelCompleted::FinishMoreCoins() {
     }
     moreCoinsClosed = false;
     moreCoinsRewarded = false;
-    const int multiplier = roulette ? roulette->currentValue : 0;
+    const int multiplier = _roulette ? _roulette->currentValue : 0;
     Debug::Log("Reward coins amount: " + std::to_string(currentMoreRewardCoins()) +
                ", multiplier: " + std::to_string(multiplier));
     onCompleteWithMoreCoins.Invoke();
 }
 
 void LevelCompleted::ResetView() {
-    if (roulette) roulette->StartPointer();
-    if (canvasGroup) canvasGroup->SetInteractable(true);
+    if (_roulette) _roulette->StartPointer();
+    if (_canvasGroup) _canvasGroup->SetInteractable(true);
 }
 
 void LevelCompleted::GetMoreCoinsByAds() {
@@ -64,8 +66,8 @@ void LevelCompleted::GetMoreCoinsByAds() {
     auto stream = ads ? ads->ShowRewardedVideo(RewardedAdUnitId::UPGRADE, "level_completed") : nullptr;
     if (!stream) return;  // no video ready: the roulette keeps turning
     // The multiplier is the one the player stopped on; the screen waits for the video.
-    if (roulette) roulette->StopPointer();
-    if (canvasGroup) canvasGroup->SetInteractable(false);
+    if (_roulette) _roulette->StopPointer();
+    if (_canvasGroup) _canvasGroup->SetInteractable(false);
     if (_adsObserver) _adsObserver->Dispose();
     Ref<LevelCompleted> self(this);
     _adsObserver = stream->Subscribe([self](const RewardedAdStatus& status) {

@@ -48,11 +48,11 @@ private:
     void OnMoreCoinsAdStatus(const TremoGameKit::Ads::RewardedAdStatus& status);
     void FinishMoreCoins();
 
-    Ref<CanvasGroup> canvasGroup;
-    Ref<LinearRoulette> roulette;
-    Ref<Text> standardCoinsText;
-    Ref<Text> standardCoinsButtonText;
-    Ref<Text> winRewardCoinsText;
-    Ref<Text> winRewardCoinsMultiplierText;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<LinearRoulette> _roulette;
+    Ref<Text> _standardCoinsText;
+    Ref<Text> _standardCoinsButtonText;
+    Ref<Text> _winRewardCoinsText;
+    Ref<Text> _winRewardCoinsMultiplierText;
     std::shared_ptr<TremoGameKit::Core::Observer<TremoGameKit::Ads::RewardedAdStatus>> _adsObserver;
 };

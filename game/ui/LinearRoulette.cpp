@@ -10,24 +10,24 @@
 
 LinearRoulette::LinearRoulette(Animator* pointerAnimator, RectTransform* pointerRectTransform,
                                std::vector<Text*> tiles)
-    : pointerAnimator(pointerAnimator),
-      pointerRectTransform(pointerRectTransform),
-      pointerAnimatorParameterBounceId(Animator::StringToHash(BounceFlag)) {
-    for (Text* tile : tiles) this->tiles.emplace_back(tile);
+    : _pointerAnimator(pointerAnimator),
+      _pointerRectTransform(pointerRectTransform),
+      _pointerAnimatorParameterBounceId(Animator::StringToHash(BounceFlag)) {
+    for (Text* tile : tiles) _tiles.emplace_back(tile);
 }
 
 void LinearRoulette::StartPointer() {
-    if (pointerAnimator) pointerAnimator->SetSpeed(1.0f);
-    for (const Ref<Text>& tile : tiles)
+    if (_pointerAnimator) _pointerAnimator->SetSpeed(1.0f);
+    for (const Ref<Text>& tile : _tiles)
         if (Animator* animator = tile ? tile->GetComponent<Animator>() : nullptr)
-            animator->SetBool(pointerAnimatorParameterBounceId, false);
+            animator->SetBool(_pointerAnimatorParameterBounceId, false);
 }
 
 void LinearRoulette::StopPointer() {
-    if (pointerAnimator) pointerAnimator->SetSpeed(0.0f);
+    if (_pointerAnimator) _pointerAnimator->SetSpeed(0.0f);
     Text* tile = PointedTile();
     if (!tile) return;
-    if (Animator* animator = tile->GetComponent<Animator>()) animator->SetBool(pointerAnimatorParameterBounceId, true);
+    if (Animator* animator = tile->GetComponent<Animator>()) animator->SetBool(_pointerAnimatorParameterBounceId, true);
     UpdateCurrentValue(*tile);
 }
 
@@ -44,9 +44,9 @@ void LinearRoulette::Update() {
 }
 
 Text* LinearRoulette::PointedTile() const {
-    if (!pointerRectTransform) return nullptr;
-    const glm::vec3 pointer = pointerRectTransform->transform().position();
-    for (const Ref<Text>& tile : tiles)
+    if (!_pointerRectTransform) return nullptr;
+    const glm::vec3 pointer = _pointerRectTransform->transform().position();
+    for (const Ref<Text>& tile : _tiles)
         if (tile && tile->rectTransform().ContainsScreenPoint({pointer.x, pointer.y})) return tile.get();
     return nullptr;
 }

@@ -29,8 +29,8 @@ public:
 private:
     Text* PointedTile() const;
 
-    Ref<Animator> pointerAnimator;
-    std::vector<Ref<Text>> tiles;
-    Ref<RectTransform> pointerRectTransform;
-    int pointerAnimatorParameterBounceId;
+    Ref<Animator> _pointerAnimator;
+    std::vector<Ref<Text>> _tiles;
+    Ref<RectTransform> _pointerRectTransform;
+    int _pointerAnimatorParameterBounceId;
 };

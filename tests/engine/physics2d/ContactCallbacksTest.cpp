@@ -134,6 +134,22 @@ TEST_F(Physics2DTest, TriggerMovedOntoARestingBodyReportsEnter) {
     EXPECT_EQ(ballLog->events, (Events{"collide:floor", "enter:zone", "exit:zone"}));
 }
 
+// A landing surface that code lifts a little every frame, with a drop resting on it: the drop
+// landed once, and counting landings must not count it again.
+TEST_F(Physics2DTest, SurfaceMovedEveryFrameUnderARestingBodyReportsOneCollision) {
+    GameObject* surface = Box("surface", {0, 0}, {4, 1});
+    auto* surfaceLog = surface->AddComponent<ContactLog>();
+    GameObject* drop = Ball("drop", {0, 2});
+    Frames(60);
+    ASSERT_EQ(surfaceLog->events, Events{"collide:drop"});
+    for (int frame = 0; frame < 100; ++frame) {
+        surface->transform().SetPosition({0, 0.002f * frame, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(surfaceLog->events, Events{"collide:drop"});
+    EXPECT_NEAR(drop->transform().position().y, 0.198f + 0.75f, 0.03f);  // carried up, resting on top
+}
+
 TEST_F(Physics2DTest, IgnoredLayerPairsNeitherCollideNorTrigger) {
     GameObject* floor = Box("floor", {0, 0}, {10, 1});
     floor->SetLayer(8);

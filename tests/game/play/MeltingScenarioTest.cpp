@@ -74,12 +74,21 @@ TEST_F(MeltingScenarioTest, AfterACompletedLevelTheNextMenuFramesThePictureOnce)
     EXPECT_EQ(CameraState(), Hash("FocusOnWeapon"));
 }
 
-TEST_F(MeltingScenarioTest, TheVictoryEffectAppearsAtItsSpawnPoint) {
+TEST_F(MeltingScenarioTest, TheVictoryEffectAppearsAtItsSpawnPointAndStays) {
     LaunchWithPicture(8, 8);
     Game()->StartLevel();
-    const size_t before = ActiveScene().objectCount();
     Game()->LevelCompleted();
-    EXPECT_GT(ActiveScene().objectCount(), before);
+    GameObject* effect = nullptr;
+    for (const auto& object : ActiveScene().objects())
+        if (object->IsAlive() && object->name() == "VictoryEffect") effect = object.get();
+    ASSERT_TRUE(effect);
+    const Transform* spawnPoint = nullptr;
+    for (const auto& object : ActiveScene().objects())
+        if (object->name() == "VictoryEffectSpawnPoint") spawnPoint = &object->transform();
+    ASSERT_TRUE(spawnPoint);
+    EXPECT_LT(glm::distance(effect->transform().position(), spawnPoint->position()), 1e-4f);
+    Seconds(5.0f);
+    EXPECT_TRUE(effect->IsAlive());
 }
 
 TEST_F(MeltingScenarioTest, EachFuelUnitBurntIsReported) {

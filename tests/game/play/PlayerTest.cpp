@@ -6,7 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/flow/CacheManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/play/Blowtorch.h"
+#include "game/play/WheelOfFire.h"
+#include "game/settings/SkinData.h"
 #include "game/play/Gun.h"
 #include "game/play/IKJoint.h"
 #include "game/play/IKManager.h"
@@ -163,6 +166,52 @@ TEST_F(PlayerTest, TheSizePerkStretchesTheFlameAndItsDamageCapsule) {
     // The template's muzzle is (1, 1, 1.2): X grows by 1 × size, Z by 0.5 × size.
     EXPECT_NEAR(muzzle.x, 2.0f, 1e-5f);
     EXPECT_NEAR(muzzle.z, 1.8f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+class WeaponSkinTest : public PlayerTest {};
+
+// Every skin of the starter content dresses its weapon and the arm when chosen.
+TEST_F(WeaponSkinTest, EachSkinPutsItsSpritesOnTheRebuiltWeaponAndArm) {
+    LaunchWithPicture(8, 8);
+    LogCapture log;
+    for (const SkinData* skin : [] {
+             std::vector<const SkinData*> all;
+             for (const auto& weapon : ObjectExtensions::GameSettings(nullptr).WeaponDatas)
+                 for (const auto& each : weapon->SkinDatas) all.push_back(each.get());
+             return all;
+         }()) {
+        SCOPED_TRACE(skin->ID);
+        Game()->OnSkinSelected(*skin);
+        Frames(2);  // the old chain goes at the end of the frame; the new parts start in the next
+        Weapon* weapon = TheWeapon();
+        ASSERT_TRUE(weapon);
+        if (const auto* torchSkin = dynamic_cast<const BlowtorchSkinData*>(skin)) {
+            auto* torch = dynamic_cast<Blowtorch*>(weapon);
+            ASSERT_TRUE(torch);
+            EXPECT_EQ(torch->gun()->gunRenderer()->sprite(), torchSkin->BlowtorchSprite);
+            EXPECT_TRUE(torch->gun()->flameParticle());
+        } else if (const auto* wheelSkin = dynamic_cast<const WheelOfFireSkinData*>(skin)) {
+            auto* wheel = dynamic_cast<WheelOfFire*>(weapon);
+            ASSERT_TRUE(wheel);
+            EXPECT_EQ(wheel->wheelRenderer()->sprite(), wheelSkin->WheelSprite);
+            ASSERT_GT(wheel->guns().size(), 1u);
+            for (const Gun* gun : wheel->guns()) {
+                EXPECT_EQ(gun->gunRenderer()->sprite(), wheelSkin->GunSprite);
+                EXPECT_TRUE(gun->flameParticle());
+            }
+        }
+        ASSERT_TRUE(skin->ArmSprite && skin->JointSprite);
+        for (const IKJoint* joint : Joints()) {
+            EXPECT_EQ(joint->armSpriteRenderer()->sprite(), skin->ArmSprite);
+            EXPECT_EQ(joint->jointSpriteRenderer()->sprite(), skin->JointSprite);
+        }
+        EXPECT_EQ(Joints().size(), 3u) << "one chain: the old one is gone";
+    }
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.message;
 }
 
 }  // namespace

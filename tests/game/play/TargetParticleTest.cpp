@@ -126,17 +126,25 @@ TEST_F(TargetParticleTest, AMeltedPixelShowsItsDropAndEveryNthMeltDoesWhenShared
     EXPECT_EQ(Game()->DetachedResources(), 4);
 }
 
-TEST_F(TargetParticleTest, WithoutMeltingAHardCellLeavesNoDropButStillCounts) {
+TEST_F(TargetParticleTest, WithoutMeltingAHardCellLeavesNoDropButItsEffectAndStillCounts) {
     Patch("GameSettings", {{"HardTargetShouldGenerateParticleWhenMelted", false}});
     LaunchLayers();
     TargetParticle* hard = Hard()->TargetAt(1, 0);
     FluidParticle* drop = hard->fluid();
-    const size_t objectsBefore = ActiveScene().objectCount();
+    const glm::vec3 at = hard->transform().position();
     hard->TakeDamage(100.0f);
     EXPECT_FALSE(drop->gameObject().activeSelf());
     EXPECT_FALSE(hard->gameObject().activeSelf());
     EXPECT_EQ(Game()->DetachedResources(), 1);
-    EXPECT_GT(ActiveScene().objectCount(), objectsBefore);  // the destruction effect
+    auto effect = [this]() -> GameObject* {
+        for (const auto& object : ActiveScene().objects())
+            if (object->IsAlive() && object->name() == "HardTargetDestroyEffect") return object.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(effect());
+    EXPECT_LT(glm::distance(effect()->transform().position(), at), 1e-4f);
+    Seconds(3.2f);
+    EXPECT_FALSE(effect()) << "the effect is removed three seconds later";
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ TEST_F(ScreenSwitchTest, VictoryShowsTheRouletteAndTheStandardButtonMovesOn) {
     EXPECT_EQ(ShownScreens(), (Names{"LevelCompleted"}));
     Frames(2);
     EXPECT_EQ(TextOf("StandardCoinsButton", "Label"), "100 is enough");
+    const int coins = CacheManager::Coins();
+    Tap("LevelCompleted", "MoreCoinsButton");  // no video to watch: the roulette keeps turning
+    EXPECT_EQ(Game()->GameState(), GameState::LevelCompleted);
+    EXPECT_EQ(CacheManager::Coins(), coins);
+    std::set<std::string> multipliers;
+    for (int frame = 0; frame < 80; ++frame, Frames(1)) multipliers.insert(TextOf("MoreCoinsButton", "Multiplier"));
+    EXPECT_EQ(multipliers, (Names{"X2", "X3", "X5"}));
 
     Tap("LevelCompleted", "StandardCoinsButton");
     Frames(2);

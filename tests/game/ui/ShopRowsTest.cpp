@@ -131,6 +131,13 @@ TEST_F(ShopRowsTest, ACoinChangeFromAnywhereRefreshesEveryRowOfBothShops) {
         EXPECT_TRUE(Read(*row).buyable) << row->gameObject().name();
         EXPECT_FALSE(Read(*row).offer);
     }
+
+    Tap("Menu", "UpgradeTab");
+    Seconds(0.6f);
+    TapBuy(*rows[5]);  // the first upgrade: a bigger tank, kept across levels
+    EXPECT_EQ(CacheManager::GetUpgradeLevel(UpgradeType::MaxFuel), 1);
+    EXPECT_EQ(CacheManager::Coins(), 5000 - 150);
+    EXPECT_EQ(Read(*rows[5]).level, "2");
 }
 
 }  // namespace
