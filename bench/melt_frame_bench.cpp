@@ -3,7 +3,8 @@
 // and the same walls, chutes, catch-alls and converter trigger, in the same process.
 //   build/bin/melt_frame_bench
 // Repetitions of the two run interleaved; drops caught or lost are put back at the top between
-// repetitions, outside the timing, on both sides. Prints the medians and `ratio <ours/bare>`
+// repetitions, outside the timing, on both sides, before they reach the converter: a steady fall
+// of 3,000 drops through the picture's area. Prints the medians and `ratio <ours/bare>`
 // (want <= 1.5).
 #include <algorithm>
 #include <chrono>
@@ -105,7 +106,9 @@ public:
         for (FluidParticle* drop : SceneManager::GetActiveScene().FindObjectsOfType<FluidParticle>(true))
             if (!drop->gameObject().activeSelf() && static_cast<int>(_drops.size()) < kDrops) _drops.push_back(drop);
         const Bounds mouth = Converter().GetComponent<BoxCollider2D>()->bounds();
-        band = {{mouth.min().x + 0.2f, mouth.max().y + 0.5f}, {mouth.max().x - 0.2f, -0.3f}};
+        // Drops fall from where the picture melts; they are put back before they reach the rim.
+        band = {{mouth.min().x + 0.2f, 0.0f}, {mouth.max().x - 0.2f, 8.0f}};
+        _putBackBelow = -2.0f;
     }
     ~OurScene() {
         _engine.reset();
@@ -115,13 +118,16 @@ public:
     ResourceConverter& Converter() const { return *SceneManager::GetActiveScene().FindObjectOfType<ResourceConverter>(); }
     size_t drops() const { return _drops.size(); }
 
-    // Shows every drop that was caught or lost again, somewhere in the band.
+    // Puts every drop that fell below the band (or was caught) back somewhere in it.
     void TopUp(std::mt19937& random) {
         for (FluidParticle* drop : _drops) {
-            if (drop->gameObject().activeSelf()) continue;
+            if (drop->gameObject().activeSelf() && drop->transform().position().y > _putBackBelow) continue;
             const glm::vec2 at = band.Draw(random);
+            drop->gameObject().SetActive(false);
             drop->transform().SetPosition({at, 0.0f});
             drop->gameObject().SetActive(true);
+            // A body keeps its last velocity while it has none; a drop put back starts at rest.
+            if (Rigidbody2D* body = drop->body()) body->SetVelocity({0.0f, 0.0f});
         }
     }
     int Awake() const {
@@ -142,6 +148,9 @@ private:
     fs::path _dir;
     std::unique_ptr<Engine> _engine;
     std::vector<FluidParticle*> _drops;
+    float _putBackBelow = 0.0f;
+
+    friend class BareWorld;
 };
 
 // The floor: Box2D alone with the scene's static walls and as many dynamic circles.
@@ -163,7 +172,7 @@ public:
             fixture.isSensor = box->isTrigger();
             ground->CreateFixture(&fixture);
         }
-        _mouthTop = scene.band.min.y - 0.5f;
+        _putBackBelow = scene._putBackBelow;
         for (int i = 0; i < static_cast<int>(scene.drops()); ++i) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
@@ -179,11 +188,10 @@ public:
         }
     }
 
-    // Puts back at the top every drop that passed the converter's rim, as the converter would
-    // have caught it.
+    // Puts back at the top every drop that fell below the band.
     void TopUp(const Band& band, std::mt19937& random) {
         for (b2Body* body : _drops) {
-            if (body->GetPosition().y > _mouthTop) continue;
+            if (body->GetPosition().y > _putBackBelow) continue;
             const glm::vec2 at = band.Draw(random);
             body->SetTransform(b2Vec2(at.x, at.y), 0.0f);
             body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
@@ -195,7 +203,7 @@ public:
 private:
     b2World _world;
     std::vector<b2Body*> _drops;
-    float _mouthTop = 0.0f;
+    float _putBackBelow = 0.0f;
 };
 
 double Median(std::vector<double> values) {
@@ -223,13 +231,11 @@ int main() {
         const auto* circle = firstDrop ? firstDrop->GetComponent<CircleCollider2D>() : nullptr;
         const float radius = circle ? circle->radius() * firstDrop->transform().lossyScale().x : 0.05f;
         BareWorld world(scene, radius);
-        std::fprintf(stderr, "built: %zu drops, radius %.4f\n", scene.drops(), radius);
         for (int i = 0; i < kWarmup; ++i) {
             scene.TopUp(random);
-            const double a = MillisecondsPerFrame([&] { scene.Frame(); });
+            MillisecondsPerFrame([&] { scene.Frame(); });
             world.TopUp(scene.band, random);
-            const double b = MillisecondsPerFrame([&] { world.Step(); });
-            std::fprintf(stderr, "warmup %d ours %.2f bare %.2f awake %d\n", i, a, b, scene.Awake());
+            MillisecondsPerFrame([&] { world.Step(); });
         }
         std::vector<double> oursMs, bareMs;
         for (int rep = 0; rep < kRepetitions; ++rep) {

@@ -2,11 +2,10 @@
 // holding only what must be simulated: 2,000 awake drops falling through 16,384 trigger cells.
 // The scene also holds 16,384 hidden drops, which must cost the step nothing.
 //   build/bin/physics_bench
-// Repetitions of the two run interleaved; the line `ratio <ours/bare>` compares their medians
-// (want <= 1.3).
+// Each repetition steps a freshly built world 150 times; repetitions of the two run interleaved,
+// and the line `ratio <ours/bare>` compares their medians of CPU time per step (want <= 1.3).
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
-#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -49,18 +47,11 @@ public:
             box->SetIsTrigger(true);
         }
         for (int i = 0; i < kHiddenDrops; ++i) Drop({-10.0f, -10.0f})->gameObject().SetActive(false);
-        for (int i = 0; i < kColumns * kRows; ++i) _drops.push_back(Drop({DropStart(i).x, DropStart(i).y}));
+        for (int i = 0; i < kColumns * kRows; ++i) Drop({DropStart(i).x, DropStart(i).y});
         _world = &SceneManager::GetActiveScene().System<Physics2DWorld>();
-        Reset();
+        Step();  // places the fixtures and finds the first contacts
     }
 
-    void Reset() {
-        for (size_t i = 0; i < _drops.size(); ++i) {
-            _drops[i]->SetPosition({DropStart(static_cast<int>(i)).x, DropStart(static_cast<int>(i)).y});
-            _drops[i]->SetVelocity({0.0f, 0.0f});
-        }
-        _world->FixedStep(kStep);  // settles the contacts the teleport made
-    }
     void Step() { _world->FixedStep(kStep); }
     int bodyCount() const { return _world->bodyCount(); }
 
@@ -76,7 +67,6 @@ private:
 
     Engine _engine;
     Physics2DWorld* _world = nullptr;
-    std::vector<Rigidbody2D*> _drops;
 };
 
 class BareWorld {
@@ -104,47 +94,28 @@ public:
             fixture.shape = &circle;
             fixture.density = 1.0f;
             drop->CreateFixture(&fixture);
-            _drops.push_back(drop);
-        }
-        Reset();
-    }
-
-    void Reset() {
-        for (size_t i = 0; i < _drops.size(); ++i) {
-            _drops[i]->SetTransform(DropStart(static_cast<int>(i)), 0.0f);
-            _drops[i]->SetLinearVelocity({0.0f, 0.0f});
         }
         Step();
     }
+
     void Step() {
         _world.Step(kStep, Physics2DWorld::VelocityIterations, Physics2DWorld::PositionIterations);
     }
 
 private:
     b2World _world;
-    std::vector<b2Body*> _drops;
 };
 
-// Built once: the scenes are big, and each repetition starts them from the same state.
-OurScene& Ours() {
-    static OurScene scene;
-    return scene;
-}
-BareWorld& Bare() {
-    static BareWorld world;
-    return world;
-}
-
+// Each repetition builds its world afresh: a world stepped and reset over and over drifts (its
+// trees and lists age), and the two would drift apart.
 void BM_OurLayer(benchmark::State& state) {
-    OurScene& scene = Ours();
-    scene.Reset();
+    OurScene scene;
     for (auto _ : state) scene.Step();
     state.counters["bodies"] = scene.bodyCount();
 }
 
 void BM_BareBox2D(benchmark::State& state) {
-    BareWorld& world = Bare();
-    world.Reset();
+    BareWorld world;
     for (auto _ : state) world.Step();
 }
 
@@ -174,8 +145,6 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    Ours();
-    Bare();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
