@@ -5,6 +5,7 @@
 //   ns_per_target <n>     want < 2000
 //   bytes_per_target <n>  heap bytes, want < 1024
 //   ns_per_target_border_colliders_only <n>  the same with colliders on the picture's edge only
+//   unload_ns_per_target <n>  unloading the scene again: must stay linear in the picture
 //   idle_ratio <r>        idle frame 256² ÷ 64², want ≤ 1.5
 #include <malloc.h>
 
@@ -86,13 +87,17 @@ size_t HeapInUse() { return mallinfo2().uordblks; }
 struct BuildCost {
     double seconds;
     size_t bytes;
+    double unloadSeconds;
 };
 
 BuildCost Measure(const std::string& picture) {
     const size_t before = HeapInUse();
-    Level level(picture);
-    const double seconds = level.Build();
-    return {seconds, HeapInUse() - before};
+    auto level = std::make_unique<Level>(picture);
+    const double seconds = level->Build();
+    const size_t bytes = HeapInUse() - before;
+    const auto start = Clock::now();
+    level.reset();
+    return {seconds, bytes, std::chrono::duration<double>(Clock::now() - start).count()};
 }
 
 double IdleFrame(const std::string& picture) {
@@ -119,6 +124,7 @@ int main() {
     const double targets = 256.0 * 256.0;
     std::printf("ns_per_target %.0f\n", (full.seconds - empty.seconds) / targets * 1e9);
     std::printf("bytes_per_target %.0f\n", (static_cast<double>(full.bytes) - static_cast<double>(empty.bytes)) / targets);
+    std::printf("unload_ns_per_target %.0f\n", (full.unloadSeconds - empty.unloadSeconds) / targets * 1e9);
     // For comparison: colliders only on the picture's edge, as large pictures may choose.
     auto settings = Resources::LoadJson("settings/GameSettings").value_or(nlohmann::json::object());
     settings["TargetParticleEnableBorderCollidersOnly"] = true;

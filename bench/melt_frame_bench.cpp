@@ -1,11 +1,11 @@
 // One whole frame of the melting scene during play (headless renderer), with a 128 × 128 picture
-// and 3,000 drops awake falling into the converter, against a bare Box2D step of the same drops
-// and the same walls, chutes, catch-alls and converter trigger, in the same process.
+// and 3,000 drops awake, against a bare Box2D step of the same drops and the same walls, chutes,
+// catch-alls and converter trigger, in the same process.
 //   build/bin/melt_frame_bench
-// Repetitions of the two run interleaved; drops caught or lost are put back at the top between
-// repetitions, outside the timing, on both sides, before they reach the converter: a steady fall
-// of 3,000 drops through the picture's area. Prints the medians and `ratio <ours/bare>`
-// (want <= 1.5).
+// The drops fall through the picture's area towards the converter; between repetitions, outside
+// the timing and on both sides alike, every drop that neared the converter's rim (or was caught)
+// is put back at rest somewhere over the picture, so that 3,000 stay in the air. Repetitions of
+// the two run interleaved; prints their medians and `ratio <ours/bare>` (want <= 1.5).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -108,7 +108,7 @@ public:
         const Bounds mouth = Converter().GetComponent<BoxCollider2D>()->bounds();
         // Drops fall from where the picture melts; they are put back before they reach the rim.
         band = {{mouth.min().x + 0.2f, 0.0f}, {mouth.max().x - 0.2f, 8.0f}};
-        _putBackBelow = -2.0f;
+        _putBackBelow = mouth.max().y + 0.3f;
     }
     ~OurScene() {
         _engine.reset();
@@ -156,7 +156,7 @@ private:
 // The floor: Box2D alone with the scene's static walls and as many dynamic circles.
 class BareWorld {
 public:
-    BareWorld(const OurScene& scene, float dropRadius) : _world(b2Vec2(0.0f, -9.81f)) {
+    BareWorld(const OurScene& scene, float dropRadius, float drag) : _world(b2Vec2(0.0f, -9.81f)) {
         b2BodyDef groundDef;
         b2Body* ground = _world.CreateBody(&groundDef);
         for (BoxCollider2D* box : SceneManager::GetActiveScene().FindObjectsOfType<BoxCollider2D>()) {
@@ -177,6 +177,7 @@ public:
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position.Set(-100.0f, -100.0f);
+            def.linearDamping = drag;
             b2Body* body = _world.CreateBody(&def);
             b2CircleShape circle;
             circle.m_radius = dropRadius;
@@ -230,7 +231,8 @@ int main() {
         auto* firstDrop = SceneManager::GetActiveScene().FindObjectOfType<FluidParticle>(true);
         const auto* circle = firstDrop ? firstDrop->GetComponent<CircleCollider2D>() : nullptr;
         const float radius = circle ? circle->radius() * firstDrop->transform().lossyScale().x : 0.05f;
-        BareWorld world(scene, radius);
+        const float drag = firstDrop && firstDrop->body() ? firstDrop->body()->drag() : 0.0f;
+        BareWorld world(scene, radius, drag);
         for (int i = 0; i < kWarmup; ++i) {
             scene.TopUp(random);
             MillisecondsPerFrame([&] { scene.Frame(); });

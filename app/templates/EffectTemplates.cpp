@@ -1,8 +1,14 @@
 #include "app/templates/EffectTemplates.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "app/templates/PlayLayers.h"
+#include "app/templates/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
 #include "game/play/TemplateCatalog.h"
 
 namespace {
@@ -10,7 +16,7 @@ namespace {
 struct Look {
     Color start;
     Color end;
-    float speed;
+    float speed;  // for the blowtorch's reach; shorter flames blow slower, so they end where they burn
     float size;
 };
 
@@ -19,14 +25,16 @@ ParticleSystem* AddSystem(GameObject& object, int order) {
     return object.AddComponent<ParticleSystem>();
 }
 
-// Emits along its +y, so it is turned to run along the muzzle's X, the flame's direction.
-GameObject* Flame(const Look& look, int order) {
+// A cone blows along its +z; a quarter turn about Y lays that along the muzzle's X, where the
+// flame does its damage, and its spread across the muzzle's Z, the flame's width.
+GameObject* Flame(const Look& look, float reach, int order) {
     GameObject* object = GameObject::Create("Flame");
-    object->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+    object->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     ParticleSystem* flame = AddSystem(*object, order);
     flame->ApplyFlamePreset();
-    flame->main.startSpeed = look.speed;
-    flame->main.startSize = look.size;
+    const float shrink = std::min(1.0f, reach / WeaponTemplates::BlowtorchFlameLength);
+    flame->main.startSpeed = look.speed * shrink;
+    flame->main.startSize = look.size * (0.5f + 0.5f * shrink);
     flame->main.startColor = look.start;
     flame->main.gravityModifier = 0.0f;
     flame->main.maxParticles = 160;
@@ -38,33 +46,53 @@ GameObject* Flame(const Look& look, int order) {
     return object;
 }
 
-GameObject* Burst(const char* name, const Color& color, float speed, float duration, float rate, float size,
-                  ParticleSystemSimulationSpace space = ParticleSystemSimulationSpace::World) {
+// Bits of solid stuff (confetti, shards) read as little squares tumbling, not as soft glows.
+std::shared_ptr<Material> SquareBits() {
+    std::shared_ptr<Material> bits = Material::defaultParticle()->Clone();
+    bits->SetName("Particles-SquareBits");
+    bits->SetMainTexture(Texture2D::LoadResource("sprites/target_pixel"));
+    return bits;
+}
+
+struct BurstLook {
+    Color color;
+    float speed;
+    float duration;  // of the emission; bits live on after it
+    float rate;
+    float size;
+    float lifetime;
+};
+
+GameObject* Burst(const char* name, const BurstLook& look, const std::shared_ptr<Material>& bits) {
     GameObject* object = GameObject::Create(name);
     ParticleSystem* burst = AddSystem(*object, PlayLayers::FlameOrder);
+    object->GetComponent<ParticleSystemRenderer>()->SetSharedMaterial(bits);
     burst->main.loop = false;
-    burst->main.duration = duration;
-    burst->main.startLifetime = 0.9f;
+    burst->main.duration = look.duration;
+    burst->main.startLifetime = look.lifetime;
     burst->main.startLifetimeRandom = 0.4f;
-    burst->main.startSpeed = speed;
-    burst->main.startSize = size;
+    burst->main.startSpeed = look.speed;
+    burst->main.startSize = look.size;
     burst->main.startSizeRandom = 0.4f;
-    burst->main.startColor = color;
+    burst->main.startColor = look.color;
+    burst->main.startRotationRandom = 180.0f;
     burst->main.gravityModifier = 0.6f;
-    burst->main.simulationSpace = space;
-    burst->emission.rateOverTime = rate;
+    burst->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    burst->emission.rateOverTime = look.rate;
     burst->shape.shape = ParticleShape::Circle;
     burst->shape.radius = 0.2f;
-    burst->overLifetime.endSize = 0.3f;
+    burst->overLifetime.endSize = 0.5f;
     burst->overLifetime.endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
     return object;
 }
 
-GameObject* Victory() {
+// The victory screen's shade dims the world behind it: the confetti is bright, plenty and slow to fade.
+GameObject* Victory(const std::shared_ptr<Material>& bits) {
     GameObject* root = GameObject::Create("VictoryEffect");
-    const Color confetti[] = {{1.0f, 0.85f, 0.2f, 1.0f}, {0.3f, 0.85f, 1.0f, 1.0f}, {1.0f, 0.35f, 0.6f, 1.0f}};
+    const Color confetti[] = {{1.0f, 0.85f, 0.2f, 1.0f}, {0.3f, 0.85f, 1.0f, 1.0f}, {1.0f, 0.35f, 0.6f, 1.0f},
+                              {0.45f, 1.0f, 0.45f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
     for (const Color& color : confetti) {
-        GameObject* part = Burst("Confetti", color, 9.0f, 0.8f, 90.0f, 0.35f);
+        GameObject* part = Burst("Confetti", {color, 10.0f, 0.6f, 110.0f, 0.32f, 1.8f}, bits);
         part->transform().SetParent(&root->transform(), false);
     }
     return root;
@@ -75,10 +103,20 @@ GameObject* Victory() {
 void EffectTemplates::Register() {
     const Look ordinary{{1.0f, 0.85f, 0.3f, 0.9f}, {1.0f, 0.25f, 0.05f, 0.0f}, 6.5f, 0.7f};
     const Look strong{{0.75f, 0.9f, 1.0f, 0.95f}, {0.35f, 0.3f, 1.0f, 0.0f}, 7.0f, 0.75f};
-    TemplateCatalog::Register("FlameEffect", [ordinary] { return Flame(ordinary, PlayLayers::FlameOrder); });
-    TemplateCatalog::Register("StrongFlameEffect", [strong] { return Flame(strong, PlayLayers::FlameOrder + 1); });
-    TemplateCatalog::Register("HardTargetDestroyEffect", [] {
-        return Burst("HardTargetDestroyEffect", {0.85f, 0.8f, 0.75f, 1.0f}, 2.5f, 0.12f, 120.0f, 0.25f);
+    const struct {
+        const char* ordinary;
+        const char* strong;
+        float reach;
+    } flames[] = {{"FlameEffect", "StrongFlameEffect", WeaponTemplates::BlowtorchFlameLength},
+                  {"ShortFlameEffect", "ShortStrongFlameEffect", WeaponTemplates::WheelOfFireFlameLength}};
+    for (const auto& flame : flames) {
+        const float reach = flame.reach;
+        TemplateCatalog::Register(flame.ordinary, [=] { return Flame(ordinary, reach, PlayLayers::FlameOrder); });
+        TemplateCatalog::Register(flame.strong, [=] { return Flame(strong, reach, PlayLayers::FlameOrder + 1); });
+    }
+    const std::shared_ptr<Material> bits = SquareBits();
+    TemplateCatalog::Register("HardTargetDestroyEffect", [bits] {
+        return Burst("HardTargetDestroyEffect", {{0.85f, 0.8f, 0.75f, 1.0f}, 2.5f, 0.12f, 120.0f, 0.25f, 0.9f}, bits);
     });
-    TemplateCatalog::Register("VictoryEffect", [] { return Victory(); });
+    TemplateCatalog::Register("VictoryEffect", [bits] { return Victory(bits); });
 }

@@ -48,7 +48,9 @@ Template<FluidParticle> TargetTemplates::Fluid(float dropSize) {
         object->SetTag(Tags::FLUID);
         object->SetLayer(PlayLayers::Fluid);
         object->transform().SetLocalScale(glm::vec3(dropSize));
-        object->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Dynamic);
+        auto* body = object->AddComponent<Rigidbody2D>();
+        body->SetBodyType(RigidbodyType2D::Dynamic);
+        body->SetDrag(2.0f);  // a thick fluid: drops pour down instead of dropping like stones
         object->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
         auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->SetSprite(sprite);

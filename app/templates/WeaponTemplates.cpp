@@ -96,10 +96,12 @@ WheelOfFire* BuildWheelOfFire(LayerMask targetLayer, const std::shared_ptr<Sprit
 
 // The skins put their own sprites on at the weapon's start; these are what shows before.
 void WeaponTemplates::Register(LayerMask targetLayer) {
-    const GunShape torch{LoadSprite("sprites/weapons/blowtorch_regular"), 0.55f, 1.0f, 1.15f, 3.0f, 1.2f};
+    const GunShape torch{LoadSprite("sprites/weapons/blowtorch_regular"), 0.55f, 1.0f, 1.15f,
+                         BlowtorchFlameLength, 1.2f};
     TemplateCatalog::Register("Blowtorch",
                               [targetLayer, torch] { return &BuildBlowtorch(targetLayer, torch)->gameObject(); });
-    const GunShape nozzle{LoadSprite("sprites/weapons/wheeloffire_gun_regular"), 0.95f, 1.1f, 1.3f, 1.9f, 0.8f};
+    const GunShape nozzle{LoadSprite("sprites/weapons/wheeloffire_gun_regular"), 0.95f, 1.1f, 1.3f,
+                          WheelOfFireFlameLength, 0.8f};
     auto wheelSprite = LoadSprite("sprites/weapons/wheeloffire_regular");
     TemplateCatalog::Register("WheelOfFire", [targetLayer, wheelSprite, nozzle] {
         return &BuildWheelOfFire(targetLayer, wheelSprite, nozzle)->gameObject();

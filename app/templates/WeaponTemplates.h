@@ -15,6 +15,10 @@ namespace WeaponTemplates {
 // Length of one arm segment before the weapon's own stretch.
 constexpr float ArmSegmentLength = 6.5f;
 
+// How far each weapon's flame reaches from its muzzle; the flame effects are sized to match.
+constexpr float BlowtorchFlameLength = 3.0f;
+constexpr float WheelOfFireFlameLength = 1.9f;
+
 void Register(LayerMask targetLayer);
 Template<IKJoint> JointAndArm();
 

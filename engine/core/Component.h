@@ -102,9 +102,7 @@ private:
     void RefreshHooks();
     void SetHookRegistered(uint8_t hook, bool registered);
 
-    GameObject* _gameObject = nullptr;
-    uint32_t _routineEpoch = 0;
-    int32_t _hookIndex[4] = {-1, -1, -1, -1};
+    // The flags first: they fill the padding at the end of Object.
     uint8_t _hooks = 0;
     bool _enabled = true;
     bool _awoken = false;
@@ -112,6 +110,9 @@ private:
     bool _enabledHookCalled = false;
     bool _updateWanted = true;
     bool _destroyedHooks = false;
+    GameObject* _gameObject = nullptr;
+    uint32_t _routineEpoch = 0;
+    int32_t _hookIndex[4] = {-1, -1, -1, -1};
 };
 
 template <class T>

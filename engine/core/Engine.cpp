@@ -184,10 +184,16 @@ void Engine::EndWakeBatch() {
 
 void Engine::WakePending() {
     // Buried components stay allocated until the end of the frame, so these pointers are valid.
-    auto pending = std::move(_pendingWake);
+    // Wakes may open batches of their own, so the list is handed over; its storage comes back
+    // for the next batch (one per hidden drop at level start).
+    std::vector<Component*> pending = std::move(_pendingWake);
+    _pendingWake = std::move(_spareWake);
     _pendingWake.clear();
     for (Component* component : pending)
         if (component->IsAlive() && component->gameObject().activeInHierarchy()) Component::Wake(*component);
+    pending.clear();
+    constexpr size_t kSpareKept = 64;  // a scene's worth would stay allocated for nothing
+    if (pending.capacity() <= kSpareKept && pending.capacity() > _spareWake.capacity()) _spareWake = std::move(pending);
 }
 
 template <class F>

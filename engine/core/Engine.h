@@ -115,6 +115,7 @@ private:
     std::vector<PendingDestroy> _pendingDestroys;
     std::vector<std::unique_ptr<Object>> _graveyard;
     std::vector<Component*> _pendingWake;
+    std::vector<Component*> _spareWake;
     int _wakeBatchDepth = 0;
     double _fixedAccumulator = 0.0;
     FrameProfile _profile;

@@ -47,6 +47,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uin
     attached->_gameObject = this;
     attached->_hooks = hooks;
     if (!(hooks & HookStart)) attached->_started = true;
+    if (_components.capacity() == 0) _components.reserve(4);  // one allocation for most objects
     _components.push_back(std::move(component));
     if (!_activeInHierarchy || !IsAlive()) return attached;
     Engine& engine = Engine::Get();
@@ -100,6 +101,7 @@ void GameObject::DestroyNow() {
     MarkDestroyed();  // first: a hook that destroys this object again does nothing
     auto children = _transform.children();
     for (Transform* child : children) child->gameObject().DestroyNow();
+    _transform.ForgetChildren();
     // Last added, first gone: components may depend on ones added before them.
     while (!_components.empty()) DestroyComponent(_components.back().get());
     _transform.MarkDestroyed();

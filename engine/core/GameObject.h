@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -66,30 +67,33 @@ private:
     void DestroyComponent(Component* component);
     void MoveToScene(Scene* scene);
 
+    // The small fields first: they fill the padding at the end of Object.
+    uint16_t _tag = 0;
+    uint8_t _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     std::string _name;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     Scene* _scene = nullptr;
     int32_t _sceneIndex = -1;
     uint32_t _activationEpoch = 0;  // bumped on deactivation: routines of the object end
-    uint16_t _tag = 0;
-    uint8_t _layer = 0;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = true;
 };
 
 // Builds a fresh object tree and returns its `T`: what the editor calls a prefab.
+// Copies share one builder: a picture hands its drop template to every pixel.
 template <class T>
 class Template {
 public:
     Template() = default;
     template <class F>
-    Template(F&& build) : _build(std::forward<F>(build)) {}
-    explicit operator bool() const { return static_cast<bool>(_build); }
-    T* Build() const { return _build(); }
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Template>)
+    Template(F&& build) : _build(std::make_shared<const std::function<T*()>>(std::forward<F>(build))) {}
+    explicit operator bool() const { return _build && *_build; }
+    T* Build() const { return (*_build)(); }
 
 private:
-    std::function<T*()> _build;
+    std::shared_ptr<const std::function<T*()>> _build;
 };
 
 // Components and objects created inside this scope wake together when the outermost scope ends,
@@ -138,6 +142,11 @@ template <class T>
 T* GameObject::GetComponent() const {
     if constexpr (std::is_same_v<T, Transform>) {
         return const_cast<Transform*>(&_transform);
+    } else if constexpr (std::is_final_v<T>) {
+        // Nothing derives from T: comparing types is enough, and far cheaper than a cast.
+        for (auto& component : _components)
+            if (component->IsAlive() && typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+        return nullptr;
     } else {
         for (auto& component : _components)
             if (component->IsAlive())

@@ -150,7 +150,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 worldScale = lossyScale();
     DetachFromParent();
     _parent = parent;
-    if (parent) parent->_children.push_back(this);
+    if (parent) parent->OwnChildren().push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -165,20 +165,24 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::DetachFromParent() {
     if (!_parent) return;
-    auto& siblings = _parent->_children;
+    if (!_parent->gameObject().IsAlive()) {  // the dying parent forgets all its children at once
+        _parent = nullptr;
+        return;
+    }
+    auto& siblings = _parent->OwnChildren();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
 }
 
 int Transform::GetSiblingIndex() const {
     if (!_parent) return 0;
-    auto& siblings = _parent->_children;
+    const auto& siblings = _parent->children();
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!_parent) return;
-    auto& siblings = _parent->_children;
+    auto& siblings = _parent->OwnChildren();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
@@ -187,19 +191,49 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 Transform* Transform::Find(std::string_view childName) const {
-    for (Transform* child : _children)
+    for (Transform* child : children())
         if (child->gameObject().name() == childName) return child;
     return nullptr;
 }
 
-void Transform::AddWatcher(TransformWatcher* watcher) {
-    if (std::find(_watchers.begin(), _watchers.end(), watcher) == _watchers.end()) _watchers.push_back(watcher);
+const std::vector<Transform*>& Transform::children() const {
+    static const std::vector<Transform*> none;
+    return _children ? *_children : none;
 }
 
-void Transform::RemoveWatcher(TransformWatcher* watcher) { std::erase(_watchers, watcher); }
+std::vector<Transform*>& Transform::OwnChildren() {
+    if (!_children) _children = std::make_unique<std::vector<Transform*>>();
+    return *_children;
+}
+
+void Transform::AddWatcher(TransformWatcher* watcher) {
+    if (_watcher == watcher) return;
+    if (_moreWatchers && std::find(_moreWatchers->begin(), _moreWatchers->end(), watcher) != _moreWatchers->end()) return;
+    if (!_watcher) {
+        _watcher = watcher;
+        return;
+    }
+    if (!_moreWatchers) _moreWatchers = std::make_unique<std::vector<TransformWatcher*>>();
+    _moreWatchers->push_back(watcher);
+}
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) {
+    if (_watcher == watcher) _watcher = nullptr;
+    else if (_moreWatchers) std::erase(*_moreWatchers, watcher);
+}
+
+void Transform::ForgetChildren() {
+    if (!_children) return;
+    for (Transform* child : *_children)
+        if (child->_parent == this) child->_parent = nullptr;
+    _children.reset();
+}
 
 void Transform::MarkChanged() {
     hasChanged = true;
-    for (size_t i = 0; i < _watchers.size(); ++i) _watchers[i]->OnTransformChanged(*this);
-    for (Transform* child : _children) child->MarkChanged();
+    if (_watcher) _watcher->OnTransformChanged(*this);
+    if (_moreWatchers)
+        for (size_t i = 0; i < _moreWatchers->size(); ++i) (*_moreWatchers)[i]->OnTransformChanged(*this);
+    if (_children)
+        for (Transform* child : *_children) child->MarkChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -64,9 +65,9 @@ public:
     Transform* root();
     // Keeps the world position, rotation and scale unless `worldPositionStays` is false.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(_children.size()); }
-    Transform* GetChild(int index) const { return _children.at(index); }
-    const std::vector<Transform*>& children() const { return _children; }
+    int childCount() const { return static_cast<int>(children().size()); }
+    Transform* GetChild(int index) const { return children().at(index); }
+    const std::vector<Transform*>& children() const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -84,11 +85,16 @@ private:
     friend class GameObject;
     void MarkChanged();
     void DetachFromParent();
+    // Whole trees die in linear time: children of a destroyed parent do not erase themselves.
+    void ForgetChildren();
+    std::vector<Transform*>& OwnChildren();
 
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    std::vector<TransformWatcher*> _watchers;
+    // A picture is thousands of leaves watched by one collider each: they hold no vectors.
+    std::unique_ptr<std::vector<Transform*>> _children;
+    TransformWatcher* _watcher = nullptr;
+    std::unique_ptr<std::vector<TransformWatcher*>> _moreWatchers;
 };

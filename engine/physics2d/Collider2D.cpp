@@ -39,6 +39,38 @@ b2CircleShape CircleAround(const ConvexShape2D& quad) {
     return CircleShape(centre, radius);
 }
 
+// The Box2D shapes of one piece; Box2D has no capsule: a box along the segment with a circle at
+// each end.
+template <class F>
+void ForEachBox2DShape(const ConvexShape2D& piece, F&& add) {
+    const auto& v = piece.vertices;
+    if (piece.count == 1) {
+        add(CircleShape(v[0], piece.radius));
+    } else if (piece.count == 2) {
+        const b2Vec2 axis = v[1] - v[0];
+        const float length = axis.Length();
+        if (length < b2_linearSlop) {
+            add(CircleShape(0.5f * (v[0] + v[1]), piece.radius + 0.5f * length));
+        } else {
+            add(CircleShape(v[0], piece.radius));
+            add(CircleShape(v[1], piece.radius));
+            if (piece.radius > b2_linearSlop) {
+                const b2Vec2 side = (piece.radius / length) * b2Vec2(-axis.y, axis.x);
+                const b2Vec2 corners[4] = {v[0] - side, v[1] - side, v[1] + side, v[0] + side};
+                b2PolygonShape box;
+                box.Set(corners, 4);
+                add(box);
+            }
+        }
+    } else if (IsSolidQuad(piece)) {
+        b2PolygonShape box;
+        box.Set(v.data(), 4);
+        add(box);
+    } else {
+        add(CircleAround(piece));
+    }
+}
+
 }  // namespace
 
 Collider2D::~Collider2D() {
@@ -99,6 +131,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 ConvexShape2D Collider2D::CurrentWorldShape() const { return BuildWorldShape(transform().localToWorldMatrix()); }
 
 ConvexShape2D Collider2D::WorldShape() const {
+    if (_queryLevel >= 0 && _dirtySlot < 0) return _localShape;
     if (!_body || _dirtySlot >= 0) return CurrentWorldShape();
     return _staticChunk >= 0 ? _localShape : _localShape.Transformed(_body->GetTransform());
 }
@@ -135,13 +168,18 @@ void Collider2D::Place() {
     ConvexShape2D shape = CurrentWorldShape();
     if (target) shape = shape.InverseTransformed(target->GetTransform());
     const int layer = gameObject().layer();
-    const bool onTarget = target ? _body == target : _staticChunk >= 0;
-    const bool unchanged = _fixtureCount > 0 && onTarget && layer == _placedLayer &&
-                           _fixtures[0]->IsSensor() == _isTrigger && shape.NearlyEquals(_localShape);
-    if (unchanged) return;
+    const bool queryOnly = !target && _world->TouchesNoBody(layer);
+    if (layer == _placedLayer && shape.NearlyEquals(_localShape)) {
+        if (queryOnly && _queryLevel >= 0) return;
+        const bool onTarget = target ? _body == target : _staticChunk >= 0;
+        if (_fixtureCount > 0 && onTarget && _fixtures[0]->IsSensor() == _isTrigger) return;
+    }
     DestroyFixtures();
-    if (target) {
+    if (queryOnly) {
+        PlaceQueryOnly(shape);
+    } else if (target) {
         CreateFixtures(*target, shape);
+        _world->NoteBodyLayer(layer);
         rigidbody->ApplyMass();
         if (target->GetType() != b2_staticBody) target->SetAwake(true);  // so its new contacts are seen
     } else {
@@ -153,7 +191,7 @@ void Collider2D::Place() {
 
 void Collider2D::CreateFixtures(b2Body& body, const ConvexShape2D& localShape) {
     _localShape = localShape;
-    _placedLayer = gameObject().layer();
+    _placedLayer = static_cast<int16_t>(gameObject().layer());
     b2FixtureDef def;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     def.isSensor = _isTrigger;
@@ -162,41 +200,38 @@ void Collider2D::CreateFixtures(b2Body& body, const ConvexShape2D& localShape) {
     def.density = 1.0f;
     def.filter.groupIndex = static_cast<int16>(_placedLayer);  // the layer filter reads it
     ContactEvents2D::StampColliderId(def.filter, _id);
-    auto add = [&](const b2Shape& shape) {
+    ForEachBox2DShape(localShape, [&](const b2Shape& shape) {
         def.shape = &shape;
         _fixtures[_fixtureCount++] = body.CreateFixture(&def);
-    };
-    const auto& v = localShape.vertices;
-    if (localShape.count == 1) {
-        add(CircleShape(v[0], localShape.radius));
-    } else if (localShape.count == 2) {
-        // Box2D has no capsule: a box along the segment with a circle at each end.
-        const b2Vec2 axis = v[1] - v[0];
-        const float length = axis.Length();
-        if (length < b2_linearSlop) {
-            add(CircleShape(0.5f * (v[0] + v[1]), localShape.radius + 0.5f * length));
-        } else {
-            add(CircleShape(v[0], localShape.radius));
-            add(CircleShape(v[1], localShape.radius));
-            if (localShape.radius > b2_linearSlop) {
-                const b2Vec2 side = (localShape.radius / length) * b2Vec2(-axis.y, axis.x);
-                const b2Vec2 corners[4] = {v[0] - side, v[1] - side, v[1] + side, v[0] + side};
-                b2PolygonShape box;
-                box.Set(corners, 4);
-                add(box);
-            }
-        }
-    } else if (IsSolidQuad(localShape)) {
-        b2PolygonShape box;
-        box.Set(v.data(), 4);
-        add(box);
-    } else {
-        add(CircleAround(localShape));
-    }
+    });
     _body = &body;
 }
 
+void Collider2D::PlaceQueryOnly(const ConvexShape2D& worldShape) {
+    _localShape = worldShape;
+    _placedLayer = static_cast<int16_t>(gameObject().layer());
+    _queryLevel = _world->_queryOnly.Insert(worldShape.Aabb(), *this);
+}
+
+bool Collider2D::RayCastQueryOnly(const b2RayCastInput& input, b2RayCastOutput& output) const {
+    bool hit = false;
+    ForEachBox2DShape(_localShape, [&](const b2Shape& shape) {
+        b2RayCastOutput piece;
+        if (shape.RayCast(&piece, input, b2Transform(b2Vec2_zero, b2Rot(0.0f)), 0) &&
+            (!hit || piece.fraction < output.fraction)) {
+            output = piece;
+            hit = true;
+        }
+    });
+    return hit;
+}
+
 void Collider2D::DestroyFixtures() {
+    if (_queryLevel >= 0) {
+        _world->_queryOnly.Remove(_queryLevel, _localShape.Aabb(), *this);
+        _queryLevel = -1;
+        _placedLayer = -1;
+    }
     if (!_body) return;
     b2Body* body = _body;
     for (int i = 0; i < _fixtureCount; ++i) body->DestroyFixture(_fixtures[i]);

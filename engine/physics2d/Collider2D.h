@@ -14,6 +14,8 @@
 
 class b2Body;
 class b2Fixture;
+struct b2RayCastInput;
+struct b2RayCastOutput;
 class Physics2DWorld;
 class Rigidbody2D;
 
@@ -69,6 +71,9 @@ private:
     // The body went away with our fixtures on it.
     void ForgetFixtures();
     void CreateFixtures(b2Body& body, const ConvexShape2D& localShape);
+    // Out of Box2D, in the world's query-only tree.
+    void PlaceQueryOnly(const ConvexShape2D& worldShape);
+    bool RayCastQueryOnly(const b2RayCastInput& input, b2RayCastOutput& output) const;
     void ApplyMaterial();
     ConvexShape2D CurrentWorldShape() const;
     // Where the shape is in the world now: as placed, or from the transform when it moved since.
@@ -79,15 +84,16 @@ private:
     Ref<Rigidbody2D> _placedRigidbody;
     b2Body* _body = nullptr;
     std::array<b2Fixture*, 3> _fixtures{};
-    int _fixtureCount = 0;
-    ConvexShape2D _localShape;  // in the body's space
+    int16_t _placedLayer = -1;  // small fields together: a picture has one collider per pixel
+    uint8_t _fixtureCount = 0;
+    bool _isTrigger = false;
+    ConvexShape2D _localShape;  // in the body's space; in the world's when query-only
     int32_t _registeredSlot = -1;
     int32_t _dirtySlot = -1;
     int32_t _staticChunk = -1;
+    int32_t _queryLevel = -1;
     uint32_t _id = 0;
     uint32_t _queryStamp = 0;
-    int _placedLayer = -1;
     std::optional<PhysicsMaterial2D> _material;
     glm::vec2 _offset{0.0f};
-    bool _isTrigger = false;
 };

@@ -80,5 +80,8 @@ float ConvexShape2D::Distance(const ConvexShape2D& a, const ConvexShape2D& b, b2
             *closestOnA += a.radius * towardB;
         }
     }
-    return output.distance - a.radius - b.radius;
+    // GJK in floats leaves a few ulps between a point and a shape it lies in, away from the
+    // origin; Box2D's own overlap test forgives the same.
+    const float distance = output.distance < 10.0f * b2_epsilon ? 0.0f : output.distance;
+    return distance - a.radius - b.radius;
 }

@@ -43,6 +43,7 @@ Physics2DWorld::~Physics2DWorld() {
         collider->_fixtureCount = 0;
         collider->_body = nullptr;
         collider->_staticChunk = -1;
+        collider->_queryLevel = -1;
         collider->_world = nullptr;
     }
     for (Rigidbody2D* body : _rigidbodies.TakeAll()) {
@@ -70,7 +71,8 @@ void Physics2DWorld::FixedStep(float dt) {
 void Physics2DWorld::SyncTransforms() {
     if (!_moved.empty())
         for (Rigidbody2D* body : _moved.TakeAll()) body->PushTransformToBody();
-    if (!_dirty.empty())
+    // Placing a body's collider can send query-only colliders back to Box2D before this step.
+    while (!_dirty.empty())
         for (Collider2D* collider : _dirty.TakeAll()) collider->Place();
 }
 
@@ -146,31 +148,41 @@ void Physics2DWorld::WakeBodiesTouching(const b2AABB& box) {
     _world.QueryAABB(&wake, box);
 }
 
+void Physics2DWorld::NoteBodyLayer(int layer) {
+    if (layer < 0 || layer >= 32) return;
+    const uint32_t bit = 1u << layer;
+    if (_bodyLayers & bit) return;
+    _bodyLayers |= bit;
+    PromoteQueryOnly();
+}
+
+void Physics2DWorld::PromoteQueryOnly() {
+    for (Collider2D* collider : _colliders.items())
+        if (collider->_queryLevel >= 0 && !TouchesNoBody(collider->_placedLayer)) MarkDirty(*collider);
+}
+
 void Physics2DWorld::Overlap(const ConvexShape2D& shape, uint32_t mask, bool hitTriggers, std::vector<Collider2D*>& out) {
     SyncTransforms();
     if (++_queryStamp == 0) ++_queryStamp;
+    const uint32_t stamp = _queryStamp;
+    auto consider = [&](Collider2D& collider) {
+        if (collider._queryStamp == stamp) return;  // a capsule's other fixtures
+        collider._queryStamp = stamp;
+        if (!LayerMask(mask).Contains(collider.gameObject().layer())) return;
+        if (collider.isTrigger() && !hitTriggers) return;
+        if (ConvexShape2D::Distance(collider.WorldShape(), shape) <= 0.0f) out.push_back(&collider);
+    };
     struct Query final : b2QueryCallback {
-        const ConvexShape2D* shape;
-        std::vector<Collider2D*>* out;
-        uint32_t mask;
-        uint32_t stamp;
-        bool hitTriggers;
+        decltype(consider)* report;
         bool ReportFixture(b2Fixture* fixture) override {
-            Collider2D& collider = ColliderOf(fixture);
-            if (collider._queryStamp == stamp) return true;  // a capsule's other fixtures
-            collider._queryStamp = stamp;
-            if (!LayerMask(mask).Contains(collider.gameObject().layer())) return true;
-            if (collider.isTrigger() && !hitTriggers) return true;
-            if (ConvexShape2D::Distance(collider.WorldShape(), *shape) <= 0.0f) out->push_back(&collider);
+            (*report)(ColliderOf(fixture));
             return true;
         }
     } query;
-    query.shape = &shape;
-    query.out = &out;
-    query.mask = mask;
-    query.stamp = _queryStamp;
-    query.hitTriggers = hitTriggers;
-    _world.QueryAABB(&query, shape.Aabb());
+    query.report = &consider;
+    const b2AABB box = shape.Aabb();
+    _world.QueryAABB(&query, box);
+    _queryOnly.Query(box, consider);
 }
 
 std::optional<Physics2DWorld::RayHit> Physics2DWorld::Raycast(b2Vec2 from, b2Vec2 to, uint32_t mask, bool hitTriggers) {
@@ -191,10 +203,20 @@ std::optional<Physics2DWorld::RayHit> Physics2DWorld::Raycast(b2Vec2 from, b2Vec
     ray.mask = mask;
     ray.hitTriggers = hitTriggers;
     _world.RayCast(&ray, from, to);
+    b2RayCastInput input{from, to, ray.hit ? ray.hit->fraction : 1.0f};
+    _queryOnly.RayCast(input, [&](const b2RayCastInput& clipped, Collider2D& collider) {
+        if (!LayerMask(mask).Contains(collider.gameObject().layer())) return clipped.maxFraction;
+        if (collider.isTrigger() && !hitTriggers) return clipped.maxFraction;
+        b2RayCastOutput output;
+        if (!collider.RayCastQueryOnly(clipped, output)) return clipped.maxFraction;
+        ray.hit = RayHit{&collider, from + output.fraction * (to - from), output.normal, output.fraction};
+        return output.fraction;
+    });
     return ray.hit;
 }
 
 void Physics2DWorld::RefilterAll() {
     for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+    PromoteQueryOnly();
 }

@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactEvents2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/ConvexShape2D.h"
+#include "engine/physics2d/QueryOnlyGrid2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/SlotList.h"
 
@@ -81,12 +83,21 @@ private:
     // Box2D updates a contact only while one side is awake, and a static fixture never is: a
     // static collider placed onto a sleeping body would touch it unseen.
     void WakeBodiesTouching(const b2AABB& box);
+    // A static collider on a layer that no body's layer collides with needs no Box2D fixture.
+    bool TouchesNoBody(int layer) const {
+        return layer < 0 || layer >= 32 || (Physics2D::GetLayerCollisionMask(layer) & _bodyLayers) == 0;
+    }
+    // Once a layer has had a body it keeps counting, so colliders do not move in and out of Box2D.
+    void NoteBodyLayer(int layer);
+    void PromoteQueryOnly();
     bool pullingTransforms() const { return _pullingTransforms; }
     void PullTransforms();
 
     b2World _world;
     std::unique_ptr<b2ContactFilter> _filter;
     ContactEvents2D _events;
+    QueryOnlyGrid2D _queryOnly;
+    uint32_t _bodyLayers = 0;
     std::vector<StaticChunk> _statics;
     size_t _openChunk = 0;
     SlotList<Collider2D, &Collider2D::_registeredSlot> _colliders;

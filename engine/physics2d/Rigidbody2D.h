@@ -102,11 +102,11 @@ private:
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     RigidbodySleepMode2D _sleepMode = RigidbodySleepMode2D::StartAwake;
     RigidbodyConstraints2D _constraints = RigidbodyConstraints2D::None;
+    bool _simulated = true;  // beside the other bytes: one drop per pixel
     glm::vec2 _velocity{0.0f};
     float _angularVelocity = 0.0f;  // radians per second, kept while there is no body
     float _gravityScale = 1.0f;
     float _mass = 1.0f;
     float _drag = 0.0f;
     float _angularDrag = 0.05f;
-    bool _simulated = true;
 };

@@ -150,7 +150,7 @@ void FluidRenderer::Shade() {
                 continue;
             }
             const float above = y + 2 < _height ? _density[i + 2 * static_cast<size_t>(_width)] : 0.0f;
-            const float rim = 0.45f * (1.0f - Smoothstep(kSurfaceLow, kSurfaceHigh * 1.5f, above));
+            const float rim = 0.4f * (1.0f - Smoothstep(kSurfaceLow, kSurfaceHigh, above));
             const float depth = 0.82f + 0.18f * (1.0f - Smoothstep(kSurfaceHigh, 3.0f, density));
             for (int channel = 0; channel < 3; ++channel) {
                 const float base = _colour[i * 3 + channel] / density * depth;

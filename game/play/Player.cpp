@@ -47,7 +47,10 @@ void Player::Recreate() {
         Debug::LogError("Player: no IK manager or no selected weapon; the arm is not built");
         return;
     }
-    if (manager->transform().childCount() > 0) Object::Destroy(&manager->transform().GetChild(0)->gameObject());
+    // Every old chain goes, not just the first: destruction waits for the end of the frame, so two
+    // rebuilds in one frame would otherwise leave the first new chain standing.
+    for (int i = 0; i < manager->transform().childCount(); ++i)
+        Object::Destroy(&manager->transform().GetChild(i)->gameObject());
     ::Weapon* weapon = Instantiate(TemplateCatalog::Get<::Weapon>(weaponData->WeaponTemplate));
     _weapon = weapon;
     if (!weapon) return;

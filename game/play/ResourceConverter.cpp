@@ -87,7 +87,9 @@ void ResourceConverter::Update() {
 }
 
 float ResourceConverter::ConvertResource(float resourceAmount) {
-    const float k = CoinMultiplierValue() * (1.0f / ObjectExtensions::GameSettings(this).FluidByTarget) * kCoinsPerDrop;
+    // Targets show every drop when the share is 0 or less, as they do at a share of 1.
+    const float share = ObjectExtensions::GameSettings(this).FluidByTarget;
+    const float k = CoinMultiplierValue() * (1.0f / (share > 0.0f ? share : 1.0f)) * kCoinsPerDrop;
     const float worth = k * resourceAmount;
     const int coins = static_cast<int>(std::floor(worth + kWholeCoinSlack));
     if (coins >= 1) {

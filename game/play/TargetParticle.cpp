@@ -26,7 +26,7 @@ int RoundToEven(float value) {
 
 void TargetParticle::SetParts(Parts parts) {
     _renderer = parts.renderer;
-    _sprite = dynamic_cast<SpriteRenderer*>(parts.renderer);
+    _rendererIsSprite = dynamic_cast<SpriteRenderer*>(parts.renderer) != nullptr;
     _collider = parts.collider;
     _health = parts.health;
     _fluidParticleTemplate = std::move(parts.fluidParticleTemplate);
@@ -46,12 +46,12 @@ void TargetParticle::SetColor(Color color) {
 }
 
 Color TargetParticle::CurrentColor() const {
-    if (_sprite) return _sprite->color;
+    if (_rendererIsSprite) return static_cast<SpriteRenderer*>(_renderer)->color;
     return _renderer ? _renderer->sharedMaterial()->color() : Color();
 }
 
 void TargetParticle::SetRendererColor(Color color) {
-    if (_sprite) _sprite->color = color;
+    if (_rendererIsSprite) static_cast<SpriteRenderer*>(_renderer)->color = color;
     else if (_renderer) _renderer->material().SetColor(color);
 }
 
@@ -95,6 +95,9 @@ void TargetParticle::ApplyGeometryNoise() {
 }
 
 void TargetParticle::CreateHiddenFluid() {
+    // Hidden before its batch wakes: the drop wakes at its first showing, and until then costs
+    // no physics body.
+    WakeBatch batch;
     FluidParticle* fluid = Instantiate(_fluidParticleTemplate, transform().position(), glm::quat(1, 0, 0, 0));
     if (!fluid) return;
     fluid->Setup(_originalColor, Color::white());

@@ -79,17 +79,18 @@ private:
 
     static inline int32_t _spawnedParticles = 0;
 
+    // Plain values first, pointers after: no padding in an object made once per pixel.
+    Color _originalColor;
+    Color _fixedHeatColor;
+    int _positionIndexX = 0;
+    int _positionIndexY = 0;
+    bool _receivedDamageInTimeFrame = false;
+    bool _rendererIsSprite = false;  // tinted directly: no material copy per pixel
     ::Renderer* _renderer = nullptr;
-    SpriteRenderer* _sprite = nullptr;  // tinted directly: no material copy per pixel
     Collider2D* _collider = nullptr;
     ::Health* _health = nullptr;
     Template<FluidParticle> _fluidParticleTemplate;
     Event<TargetParticle*> _onDamaged;
     Event<TargetParticle*> _onKilled;
-    int _positionIndexX = 0;
-    int _positionIndexY = 0;
-    Color _originalColor;
-    Color _fixedHeatColor;
-    bool _receivedDamageInTimeFrame = false;
     Ref<FluidParticle> _fluid;
 };

@@ -9,11 +9,12 @@ using Events = std::vector<std::string>;
 // A picture of cells must not cost Box2D one body per cell.
 TEST_F(Physics2DTest, CollidersWithoutABodyShareStaticBodies) {
     const int cells = Physics2DWorld::FixturesPerStaticBody + 44;
+    Ball("ball", {-5, 5});  // something that can touch them
     for (int i = 0; i < cells; ++i) Box("cell" + std::to_string(i), {i * 1.0f, 0}, {1, 1});
     Frames(1);
     EXPECT_EQ(world().staticBodyCount(), 2);
-    EXPECT_EQ(world().bodyCount(), 2);
-    EXPECT_EQ(world().box2d().GetProxyCount(), cells);
+    EXPECT_EQ(world().bodyCount(), 3);
+    EXPECT_EQ(world().box2d().GetProxyCount(), cells + 1);
 }
 
 TEST_F(Physics2DTest, ABodyExistsOnlyWhileItsObjectIsActiveAndSimulated) {

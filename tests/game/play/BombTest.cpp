@@ -134,7 +134,7 @@ TEST_F(BombTest, ABombWhoseLastPartMeltsInPlayExplodesAndSetsOffItsNeighbour) {
         const float lost = target->Health()->Hp() - target->Health()->CurrentHp();
         const int reached = (glm::distance(at, atA) < 3.0f - 0.6f) + (glm::distance(at, atB) < 3.0f - 0.6f);
         const bool outOfReach = glm::distance(at, atA) > 3.0f + 0.6f && glm::distance(at, atB) > 3.0f + 0.6f;
-        if (outOfReach) EXPECT_EQ(lost, 0.0f);
+        if (outOfReach) { EXPECT_EQ(lost, 0.0f); }
         if (reached == 2) {
             EXPECT_FLOAT_EQ(lost, 10.0f);
             ++hardHits;
@@ -161,6 +161,7 @@ TEST_F(BombTest, ABombWhosePartsDieOutsidePlayStaysDeadForGood) {
 TEST_F(BombTest, AFallingBombThatReachesTheFloorWholeIsRemovedWithoutExploding) {
     const auto file = prefs.dir() / "report.jsonl";
     ASSERT_TRUE(Report::Open(file));
+    Patch("GameSettings", {{"BombFallingSpeed", 10.0f}});  // the creation value: floor reached well within 5 s
     Launch();
     StartWithoutFlames();
     Ref<Bomb> bomb(ActiveScene().FindObjectOfType<BombManager>()->SpawnBomb());
@@ -176,6 +177,34 @@ TEST_F(BombTest, AFallingBombThatReachesTheFloorWholeIsRemovedWithoutExploding) 
     EXPECT_EQ(CountLines(file, "bomb", "exploded"), 0);
     for (MainTargetParticle* target : ActiveScene().FindObjectsOfType<MainTargetParticle>())
         EXPECT_EQ(target->Health()->CurrentHp(), target->Health()->Hp());
+}
+
+TEST_F(BombTest, EveryEntryIntoPlayStartsOneMoreFallingSequence) {
+    // Bombs that hang where they start, so that none is lost while counting.
+    Patch("GameSettings", {{"BombTexture", "test/bomb_2"}, {"BombGenerationIntervalMin", 1.0f},
+                           {"BombGenerationIntervalMax", 1.0f}, {"BombFallingSpeed", 0.0f}});
+    Launch();
+    const auto falling = [&] { return ActiveScene().FindObjectsOfType<Bomb>().size(); };
+    StartWithoutFlames();
+    Seconds(1.1f);
+    EXPECT_EQ(falling(), 1u);
+    Game()->LevelFailed();
+    Seconds(1.0f);
+    EXPECT_EQ(falling(), 1u) << "a sequence only skips its turn outside play";
+    Game()->StartLevel();  // a continue: a second sequence joins the first
+    Seconds(1.1f);
+    EXPECT_EQ(falling(), 3u);
+    Seconds(1.0f);
+    EXPECT_EQ(falling(), 5u) << "two a second now";
+
+    Patch("GameSettings", {{"BombTexture", "test/bomb_2"}, {"BombEnabledTypes", {"Static"}}});
+    engine.reset();
+    LogCapture log;
+    Launch();
+    Game()->StartLevel();
+    Seconds(30.0f);
+    EXPECT_TRUE(log.Contains("Falling bombs disabled by GameSettings"));
+    EXPECT_TRUE(ActiveScene().FindObjectsOfType<Bomb>().empty());
 }
 
 TEST_F(BombTest, APointerShowsWhileTheBombIsOffScreenDuringPlayOnly) {

@@ -91,17 +91,38 @@ TEST_F(FluidConverterTest, ABurstOfTenDropsPaysTwelveCoinsAtOnceWithOneCoin) {
     EXPECT_EQ(ActiveScene().FindObjectOfType<Coin>()->Coins(), 12);
 }
 
-TEST_F(FluidConverterTest, MultiplierTwoPaysTwoCoinsForOneDropAndKeepsASixth) {
-    PlayerPrefs::SetInt("UPGRADE_LEVEL_CoinMultiplier", 2);  // 1 + 2 × 0.5
-    Launch();
-    SpriteRenderer* sign = Converter().transform().Find("MultiplierSign")->gameObject().GetComponent<SpriteRenderer>();
-    EXPECT_TRUE(sign->gameObject().activeSelf());
-    EXPECT_EQ(Converter().GetComponentInChildren<TextMesh>()->text, "x2");
-    Game()->StartLevel();
-    Drop(InsideConverter());
-    Frames(20);
-    EXPECT_EQ(payouts, (std::vector<int>{2}));
-    EXPECT_NEAR(Converter().GatheredResources(), 1.0f / 6.0f, 1e-4f);
+// A drop is worth 1.2 coins × the multiplier ÷ the share of targets that show a drop.
+TEST_F(FluidConverterTest, OneDropPaysItsWholeCoinsAndKeepsTheRestInDrops) {
+    struct Case {
+        int multiplierLevel;  // 1 + 0.5 a level
+        float fluidByTarget;
+        int coins;
+        float kept;
+        const char* sign;
+    };
+    const Case cases[] = {
+        {2, 1.0f, 2, 1.0f / 6.0f, "x2"},   // 2.4 coins
+        {0, 0.5f, 2, 1.0f / 6.0f, ""},     // 2.4 coins: one drop for two targets
+        {1, 1.0f, 1, 0.8f / 1.8f, "x1.5"}, // 1.8 coins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        payouts.clear();
+        PlayerPrefs::SetInt("UPGRADE_LEVEL_CoinMultiplier", c.multiplierLevel);
+        Patch("GameSettings", {{"FluidByTarget", c.fluidByTarget}});
+        Launch();
+        GameObject& sign = Converter().transform().Find("MultiplierSign")->gameObject();
+        EXPECT_EQ(sign.activeSelf(), c.multiplierLevel > 0);
+        if (c.multiplierLevel > 0) {
+            EXPECT_EQ(Converter().GetComponentInChildren<TextMesh>()->text, c.sign);
+        }
+        Game()->StartLevel();
+        Drop(InsideConverter());
+        Frames(20);
+        EXPECT_EQ(payouts, (std::vector<int>{c.coins}));
+        EXPECT_NEAR(Converter().GatheredResources(), c.kept, 1e-4f);
+        engine.reset();
+    }
 }
 
 TEST_F(FluidConverterTest, TheSignShowsOnlyAboveOneAndNeverGoesDown) {
@@ -186,11 +207,12 @@ TEST_F(FluidConverterTest, TheSurfaceDrawsDropsAsOneTintedLiquid) {
     Drop(at + glm::vec3(0.1f, 0.0f, 0.0f), Color::blue());
     surface.RebuildSurface();
 
-    const Color middle = sample({0.05f, 3.0f});
+    // Just under the drops' centres, clear of the light rim along the liquid's top.
+    const Color middle = sample({0.05f, 2.6f});
     EXPECT_GT(middle.a, 0.9f);
     EXPECT_GT(middle.r, 0.3f) << "neighbouring drops blend their colours";
     EXPECT_GT(middle.b, 0.3f);
-    EXPECT_LT(middle.g, 0.3f);
+    EXPECT_LT(middle.g, 0.5f * std::min(middle.r, middle.b)) << "tinted by the drops, not white";
     EXPECT_EQ(sample({2.0f, 3.0f}).a, 0.0f) << "no liquid away from the drops";
 }
 

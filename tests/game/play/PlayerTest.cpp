@@ -132,6 +132,18 @@ TEST_F(PlayerTest, AShortArmStaysStraightAndEachJointSitsAtTheEndOfTheLastSegmen
     EXPECT_NEAR(TheWeapon()->transform().position().x, joints.front()->transform().position().x, 1e-3f);
 }
 
+TEST_F(PlayerTest, TwoRebuildsInOneFrameLeaveOneArmAndOneWeapon) {
+    // Two Length purchases in one menu frame rebuild the arm twice before any destruction runs.
+    LaunchWithPicture(8, 8);
+    Player* player = ActiveScene().FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    player->Recreate();
+    player->Recreate();
+    Frames(1);
+    EXPECT_EQ(ActiveScene().FindObjectsOfType<Weapon>().size(), 1u);
+    EXPECT_EQ(Arm()->transform().childCount(), 1);
+}
+
 TEST_F(PlayerTest, TheFlameTurnsToTheMirroredStickDirection) {
     LaunchAndPlay();
     auto* torch = dynamic_cast<Blowtorch*>(TheWeapon());
