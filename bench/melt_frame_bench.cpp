@@ -231,7 +231,9 @@ int main() {
         auto* firstDrop = SceneManager::GetActiveScene().FindObjectOfType<FluidParticle>(true);
         const auto* circle = firstDrop ? firstDrop->GetComponent<CircleCollider2D>() : nullptr;
         const float radius = circle ? circle->radius() * firstDrop->transform().lossyScale().x : 0.05f;
-        const float drag = firstDrop && firstDrop->body() ? firstDrop->body()->drag() : 0.0f;
+        // A hidden drop wakes at its first showing, so read the template's body, not the live one.
+        const auto* rigidbody = firstDrop ? firstDrop->GetComponent<Rigidbody2D>() : nullptr;
+        const float drag = rigidbody ? rigidbody->drag() : 0.0f;
         BareWorld world(scene, radius, drag);
         for (int i = 0; i < kWarmup; ++i) {
             scene.TopUp(random);
@@ -247,6 +249,9 @@ int main() {
             world.TopUp(scene.band, random);
             bareMs.push_back(MillisecondsPerFrame([&] { world.Step(); }));
         }
+        const Physics2DWorld& physics = SceneManager::GetActiveScene().System<Physics2DWorld>();
+        std::printf("drop_radius %.4f drop_drag %.2f bodies %d static_bodies %d\n", radius, drag, physics.bodyCount(),
+                    physics.staticBodyCount());
         ours = Median(oursMs);
         bare = Median(bareMs);
         std::printf("drops %zu (fewest awake at the end of a repetition: %d), picture %d x %d\n", scene.drops(), awakeSeen, kPictureSide,

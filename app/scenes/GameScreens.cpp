@@ -223,6 +223,7 @@ RectTransform* ShopPanel(Transform& menu, const std::string& name, const std::st
     heading->SetBold(true);
     closeButton = W::MakeIconButton("CloseButton", panel->transform(), kTopRight, 110, {-24, -24},
                                     "ui/icon_close", {0.0f, 0.0f, 0.0f, 0.0f});
+    closeButton->SetSubmitDefault(true);  // an open shop covers the play button: the key closes it
     return panel;
 }
 
@@ -298,6 +299,7 @@ MenuParts BuildMenu(const GameSettings* settings) {
     Text* level = Title(t, "", {0, 720}, Color::white(), 110.0f);
     t.gameObject().AddComponent<LevelTextHandler>(level, "LEVEL ");
     menu.startButton = W::MakeButton("StartButton", t, kBottom, {600, 180}, {0, 560}, P::play, "PLAY", 96.0f);
+    menu.startButton->SetSubmitDefault(true);
     RectTransform* perks = W::Place("PerkPanel", t, kBottom, {1060, 420}, {0, 50});
     auto* row = perks->gameObject().AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(12.0f);
@@ -380,6 +382,7 @@ Canvas* BuildLevelCompleted(Button*& standardButton) {
     Text* multiplier = W::AddText(*W::Place("Multiplier", more->transform(), {1.0f, 0.5f}, {160, 110}, {-36, 6}), "",
                                   76.0f, P::coin, TextAnchor::MiddleRight);
     standardButton = W::MakeButton("StandardCoinsButton", t, kCentre, {620, 110}, {0, -450}, {0, 0, 0, 0}, "");
+    standardButton->SetSubmitDefault(true);
     Text* enough = W::AddText(*W::Fill("Label", standardButton->transform()), "", 52.0f, {1, 1, 1, 0.85f});
 
     auto* screenLogic = t.gameObject().AddComponent<LevelCompleted>(
@@ -413,6 +416,7 @@ FailureButtons FailureScreen(Transform& t, float buttonsY) {
                 "ui/icon_video");
     W::AddText(*W::Place("Label", buttons.refuel->transform(), kCentre, {400, 110}, {50, 6}), "REFUEL", 76.0f);
     buttons.retry = W::MakeButton("RetryButton", t, kCentre, {640, 170}, {0, buttonsY - 210}, P::play, "");
+    buttons.retry->SetSubmitDefault(true);
     W::AddImage(*W::Place("RetryIcon", buttons.retry->transform(), {0.0f, 0.5f}, {100, 100}, {44, 6}),
                 "ui/icon_retry");
     W::AddText(*W::Place("Label", buttons.retry->transform(), kCentre, {400, 110}, {50, 6}), "RETRY", 76.0f);

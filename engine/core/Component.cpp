@@ -65,6 +65,7 @@ void Component::RefreshHooks() {
 
 void Component::SetHookRegistered(uint8_t hook, bool registered) {
     const int slot = hook == HookUpdate ? 0 : hook == HookFixedUpdate ? 1 : 2;
+    if (registered == (_hookIndex[slot] >= 0)) return;  // most calls change nothing
     HookList& list = Engine::Current()->hookList(slot);
     if (registered) list.Add(this);
     else list.Remove(this);

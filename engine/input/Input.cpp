@@ -15,6 +15,24 @@ namespace {
 
 constexpr int64_t kSimulatedFinger = -1;
 constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::Count);
+constexpr size_t kButtonCount = static_cast<size_t>(ControllerButton::Count);
+
+// Held state and this frame's edges of a set of keys or buttons.
+template <size_t N>
+struct Switches {
+    std::bitset<N> held, down, up;
+
+    void ClearEdges() { down.reset(), up.reset(); }
+    void Set(size_t i, bool pressed) {
+        if (pressed && !held[i]) down[i] = true;
+        if (!pressed && held[i]) up[i] = true;
+        held[i] = pressed;
+    }
+    void ReleaseAll() {
+        up |= held;
+        held.reset();
+    }
+};
 
 struct PointerState {
     glm::vec2 position{0.0f};
@@ -31,11 +49,13 @@ struct PointerState {
 
 struct InputState {
     PointerState pointer;
-    std::bitset<kKeyCount> keys, keysDown, keysUp;
+    Switches<kKeyCount> keys;
+    Switches<kButtonCount> buttons;
     ControllerState controller;
     std::optional<glm::vec2> simulatedStick;
     std::vector<PointerEvent> simulatedPointers;
     std::vector<KeyEvent> simulatedKeys;
+    std::vector<ControllerButtonEvent> simulatedButtons;
     bool simulatedHeld = false;
     std::set<std::string, std::less<>> warnedAxes;
 };
@@ -51,6 +71,7 @@ void EnsureSystem() {
 }
 
 size_t KeyIndex(KeyCode key) { return std::min(static_cast<size_t>(key), kKeyCount - 1); }
+size_t ButtonIndex(ControllerButton button) { return std::min(static_cast<size_t>(button), kButtonCount - 1); }
 
 bool Tracks(const PointerState& p, const PointerEvent& e) { return p.kind == e.kind && p.fingerId == e.fingerId; }
 
@@ -82,15 +103,15 @@ void Apply(PointerState& p, const PointerEvent& e) {
 }
 
 void Apply(InputState& s, const KeyEvent& e) {
-    if (e.repeat) return;
-    const size_t i = KeyIndex(e.key);
-    if (e.down && !s.keys[i]) s.keysDown[i] = true;
-    if (!e.down && s.keys[i]) s.keysUp[i] = true;
-    s.keys[i] = e.down;
+    if (!e.repeat) s.keys.Set(KeyIndex(e.key), e.down);
+}
+
+void Apply(InputState& s, const ControllerButtonEvent& e) {
+    if (e.button != ControllerButton::Count) s.buttons.Set(ButtonIndex(e.button), e.down);
 }
 
 float KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode positiveAlt) {
-    const auto& keys = State().keys;
+    const auto& keys = State().keys.held;
     const float plus = keys[KeyIndex(positive)] || keys[KeyIndex(positiveAlt)] ? 1.0f : 0.0f;
     const float minus = keys[KeyIndex(negative)] || keys[KeyIndex(negativeAlt)] ? 1.0f : 0.0f;
     return plus - minus;
@@ -105,8 +126,8 @@ void ReleaseAll(InputState& s) {
         p.up = true;
         p.cancelled = true;
     }
-    s.keysUp |= s.keys;
-    s.keys.reset();
+    s.keys.ReleaseAll();
+    s.buttons.ReleaseAll();
 }
 
 }  // namespace
@@ -122,9 +143,12 @@ void Input::SetPressTakenByUI(bool taken) { State().pointer.takenByUI = taken; }
 bool Input::pressTakenByUI() { return State().pointer.takenByUI; }
 bool Input::pressCancelled() { return State().pointer.cancelled; }
 
-bool Input::GetKey(KeyCode key) { return State().keys[KeyIndex(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return State().keysDown[KeyIndex(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return State().keysUp[KeyIndex(key)]; }
+bool Input::GetKey(KeyCode key) { return State().keys.held[KeyIndex(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return State().keys.down[KeyIndex(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return State().keys.up[KeyIndex(key)]; }
+bool Input::GetButton(ControllerButton button) { return State().buttons.held[ButtonIndex(button)]; }
+bool Input::GetButtonDown(ControllerButton button) { return State().buttons.down[ButtonIndex(button)]; }
+bool Input::GetButtonUp(ControllerButton button) { return State().buttons.up[ButtonIndex(button)]; }
 
 glm::vec2 Input::controllerLeftStick() {
     const InputState& s = State();
@@ -169,21 +193,32 @@ void Input::SimulateLeftStick(glm::vec2 stick) {
     State().simulatedStick = stick;
 }
 
+void Input::SimulateButton(ControllerButton button, bool down) {
+    EnsureSystem();
+    State().simulatedButtons.push_back({button, down});
+}
+
 void Input::ProcessFrame(PlatformEvents& events) {
     InputState& s = State();
     s.pointer.down = s.pointer.up = false;
-    s.keysDown.reset();
-    s.keysUp.reset();
+    s.keys.ClearEdges();
+    s.buttons.ClearEdges();
     for (const PointerEvent& e : events.pointers) Apply(s.pointer, e);
     for (const KeyEvent& e : events.keys) Apply(s, e);
+    for (const ControllerButtonEvent& e : events.controllerButtons) Apply(s, e);
     if (events.focusLost) ReleaseAll(s);
+    // An unplugged controller never sends the releases of what it held.
+    if (s.controller.connected && !events.controller.connected) s.buttons.ReleaseAll();
     for (const PointerEvent& e : s.simulatedPointers) Apply(s.pointer, e);
     for (const KeyEvent& e : s.simulatedKeys) Apply(s, e);
+    for (const ControllerButtonEvent& e : s.simulatedButtons) Apply(s, e);
     s.controller = events.controller;
     events.pointers.clear();
     events.keys.clear();
+    events.controllerButtons.clear();
     s.simulatedPointers.clear();
     s.simulatedKeys.clear();
+    s.simulatedButtons.clear();
 }
 
 void Input::Reset() { State() = InputState(); }

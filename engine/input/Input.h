@@ -14,7 +14,7 @@
 // bottom-left. "Down" and "Up" are true in the one frame the press starts or ends (both may be
 // true in one frame for a very short tap). Axes "Horizontal" and "Vertical" combine the arrow
 // keys, WASD and the controller's left stick, clamped to [-1, 1], without smoothing. Losing the
-// window's focus lets go of the pointer and every key (their releases would never arrive).
+// window's focus lets go of the pointer, every key and button (their releases would never arrive).
 class Input {
 public:
     static glm::vec2 pointerPosition();
@@ -40,15 +40,21 @@ public:
     static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
     static glm::vec2 controllerLeftStick();
     static bool controllerConnected();
+    // A controller's buttons, with the same edges as keys. Unplugging the controller lets go of
+    // what it held.
+    static bool GetButton(ControllerButton button);
+    static bool GetButtonDown(ControllerButton button);
+    static bool GetButtonUp(ControllerButton button);
 
     // Code-driven input (tests, the autoplay bot), applied at the next frame's input step after
     // the window's events. A pointer held by code behaves as a finger.
     static void SimulatePointer(glm::vec2 position, bool pressed);
     static void SimulateKey(KeyCode key, bool down);
     static void SimulateLeftStick(glm::vec2 stick);
+    static void SimulateButton(ControllerButton button, bool down);
 
     // The input step of a frame: clears the edges, then applies the frame's events in order.
-    // Consumes the pointer and key lists of `events` (so a frame without a window pump does not
+    // Consumes the pointer, key and button lists of `events` (so a frame without a window pump does not
     // replay them).
     static void ProcessFrame(PlatformEvents& events);
     // Everything released and forgotten (a new engine, a test).

@@ -24,10 +24,10 @@ class Physics2DWorld final : public SceneSystem {
 public:
     static constexpr int VelocityIterations = 8;
     static constexpr int PositionIterations = 3;
-    // Static colliders share static bodies of this many fixtures: one body would do for the step,
-    // but Box2D finds a fixture to destroy by walking its body's list, and pictures melt one
-    // fixture at a time.
-    static constexpr int FixturesPerStaticBody = 256;
+    // Static colliders share static bodies of this many fixtures. Box2D walks a body's fixture list
+    // to destroy one (pictures melt a fixture at a time) and its contact list for every new pair,
+    // so small shares keep both walks short; the extra static bodies cost the step nothing.
+    static constexpr int FixturesPerStaticBody = 16;
 
     explicit Physics2DWorld(Scene& scene);
     ~Physics2DWorld() override;

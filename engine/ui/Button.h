@@ -3,13 +3,17 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 
-// A pressable widget: `onClick` fires when a press that began on it ends on it.
+// A pressable widget: `onClick` fires when a press that began on it ends on it. A screen's main
+// button can be its submit default: Return, Space or a controller's A or Start then clicks it.
 class Button final : public Selectable {
 public:
     Event<>& onClick() { return _onClick; }
+    bool isSubmitDefault() const { return _submitDefault; }
+    void SetSubmitDefault(bool isDefault) { _submitDefault = isDefault; }
 
     void OnPointerClick(const PointerEventData& event) override;
 
 private:
     Event<> _onClick;
+    bool _submitDefault = false;
 };

@@ -2,10 +2,16 @@
 
 #include <glm/geometric.hpp>
 
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiWalkInternal.h"
 
 namespace {
 
@@ -32,6 +38,47 @@ GameObject* HitObject(glm::vec2 point) {
     return graphic ? &graphic->gameObject() : nullptr;
 }
 
+constexpr std::array kSubmitKeys{KeyCode::Return, KeyCode::Space};
+constexpr std::array kSubmitButtons{ControllerButton::A, ControllerButton::Start};
+
+bool SubmitPressed() {
+    for (KeyCode key : kSubmitKeys)
+        if (Input::GetKeyDown(key)) return true;
+    for (ControllerButton button : kSubmitButtons)
+        if (Input::GetButtonDown(button)) return true;
+    return false;
+}
+
+bool SubmitHeld() {
+    for (KeyCode key : kSubmitKeys)
+        if (Input::GetKey(key)) return true;
+    for (ControllerButton button : kSubmitButtons)
+        if (Input::GetButton(button)) return true;
+    return false;
+}
+
+// The last submit-default button in drawing order that a player could see and use.
+struct DefaultFinder {
+    Button* found = nullptr;
+    void PushClip(Rect) {}
+    void PopClip() {}
+    void Visit(GameObject& object, const UiWalkState& state) {
+        if (!state.interactable || state.alpha <= 0.0f) return;
+        for (Button* button : object.GetComponents<Button>())
+            if (button->isSubmitDefault() && button->isActiveAndEnabled() && button->IsInteractable()) found = button;
+    }
+};
+
+// Where the middle of the widget is on the screen, as a press would see it.
+glm::vec2 ScreenCentre(const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return glm::vec2(0.0f);
+    glm::vec3 centre(0.0f);
+    for (const glm::vec3& corner : rect->GetWorldCorners()) centre += corner * 0.25f;
+    const Camera* camera = UiSystem::EventCameraFor(object);
+    return camera ? glm::vec2(camera->WorldToScreenPoint(centre)) : glm::vec2(centre);
+}
+
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -50,7 +97,21 @@ void EventSystem::OnDisable() {
     if (UiSystem* ui = UiSystem::Find()) ui->Unregister(this);
 }
 
+Button* EventSystem::SubmitTarget() {
+    const UiSystem* ui = UiSystem::Find();
+    if (!ui) return nullptr;
+    DefaultFinder finder;
+    for (Canvas* canvas : ui->SortedCanvases())
+        if (canvas->rootCanvas()->takesPresses()) WalkCanvas(*canvas, finder);
+    // Something drawn over it (a loading cover, a popup) takes a tap there; it takes the key too.
+    Button* button = finder.found;
+    if (!button || FindHandler(HitObject(ScreenCentre(button->gameObject())), &PointerHandler::TakesPress) != button)
+        return nullptr;
+    return button;
+}
+
 void EventSystem::Process() {
+    Submit();
     if (Input::GetPointerDown()) Begin();
     if (!_press.active || _press.data.pressId != Input::pressId()) return;
     Move();
@@ -100,4 +161,19 @@ void EventSystem::End() {
     if (!_press.eligibleForClick || Input::pressCancelled()) return;
     if (FindHandler(HitObject(_press.data.position), &PointerHandler::TakesPress) == _press.target.get())
         target->OnPointerClick(_press.data);
+}
+
+void EventSystem::Submit() {
+    if (Button* held = _submitted.get(); held && !SubmitHeld()) {
+        held->OnPointerUp(PointerEventData());
+        _submitted.reset();
+    }
+    if (!SubmitPressed()) return;
+    Button* button = SubmitTarget();
+    if (!button) return;
+    PointerEventData data;
+    data.position = data.pressPosition = ScreenCentre(button->gameObject());
+    button->OnPointerDown(data);
+    _submitted = button;
+    button->OnPointerClick(data);
 }

@@ -4,11 +4,18 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandler.h"
 
+class Button;
+
 // Routes the pointer to the UI, once per frame before any Update. A press goes to the topmost
 // press-taking widget under it (canvas sorting order, then hierarchy order); widgets covered by
 // another graphic, or behind a canvas group that blocks, get nothing. A press that lands on any
 // UI graphic is marked taken in Input, so the joystick leaves it alone. Only the first enabled
 // event system routes; a scene normally has exactly one.
+//
+// Without a pointer, Return, Space or a controller's A or Start clicks the topmost submit-default
+// button (see Button) that a tap on its centre would click: active, interactable, not faded out
+// by a canvas group and not covered by anything that takes presses. It looks pressed until the
+// key is let go.
 class EventSystem final : public Component {
 public:
     static EventSystem* current();
@@ -24,6 +31,8 @@ public:
 
     // One frame of routing: presses, drags, releases and clicks.
     void Process();
+    // The button the submit keys would click now, if any.
+    static Button* SubmitTarget();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -40,7 +49,9 @@ private:
     void Begin();
     void Move();
     void End();
+    void Submit();
 
     Press _press;
+    Ref<Button> _submitted;  // looks pressed while the submit key is held
     float _dragThreshold = 10.0f;
 };

@@ -99,6 +99,7 @@ TEST_F(InputTest, KeyEdgesIgnoreRepeats) {
 TEST_F(InputTest, LosingTheFocusLetsGoOfThePointerAndKeys) {
     Pointer(Type::Down, {10, 10});
     Key(KeyCode::LeftArrow, true);
+    PlatformEvents::Current().controllerButtons.push_back({ControllerButton::A, true});
     Frames(1);
     ASSERT_TRUE(Input::GetPointer());
     ASSERT_EQ(Input::GetAxis("Horizontal"), -1.0f);
@@ -108,6 +109,7 @@ TEST_F(InputTest, LosingTheFocusLetsGoOfThePointerAndKeys) {
     EXPECT_TRUE(Input::GetPointerUp());
     EXPECT_FALSE(Input::GetPointer());
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::LeftArrow));
+    EXPECT_FALSE(Input::GetButton(ControllerButton::A));
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "no arrow key steers on by itself";
     Pointer(Type::Down, {20, 20});
     Frames(1);
@@ -134,3 +136,28 @@ TEST_F(InputTest, SimulatedPointerActsLikeAFingerAfterTheWindowEvents) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, ControllerButtonsHaveEdgesAndLetGoWhenUnplugged) {
+    PlatformEvents& events = PlatformEvents::Current();
+    events.controller.connected = true;
+    events.controllerButtons.push_back({ControllerButton::A, true});
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonDown(ControllerButton::A));
+    EXPECT_TRUE(Input::GetButton(ControllerButton::A));
+    EXPECT_FALSE(Input::GetButton(ControllerButton::Start));
+    Frames(1);
+    EXPECT_FALSE(Input::GetButtonDown(ControllerButton::A)) << "the press is read once, not replayed";
+    EXPECT_TRUE(Input::GetButton(ControllerButton::A));
+
+    events.controller.connected = false;  // pulled out with A still held
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonUp(ControllerButton::A));
+    EXPECT_FALSE(Input::GetButton(ControllerButton::A));
+
+    Input::SimulateButton(ControllerButton::Start, true);
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonDown(ControllerButton::Start)) << "code drives buttons with no controller";
+    Input::SimulateButton(ControllerButton::Start, false);
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonUp(ControllerButton::Start));
+}

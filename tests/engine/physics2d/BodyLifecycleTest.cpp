@@ -8,7 +8,7 @@ using Events = std::vector<std::string>;
 
 // A picture of cells must not cost Box2D one body per cell.
 TEST_F(Physics2DTest, CollidersWithoutABodyShareStaticBodies) {
-    const int cells = Physics2DWorld::FixturesPerStaticBody + 44;
+    const int cells = Physics2DWorld::FixturesPerStaticBody * 3 / 2;  // one full share and half of another
     Ball("ball", {-5, 5});  // something that can touch them
     for (int i = 0; i < cells; ++i) Box("cell" + std::to_string(i), {i * 1.0f, 0}, {1, 1});
     Frames(1);

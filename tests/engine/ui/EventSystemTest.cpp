@@ -183,3 +183,102 @@ TEST_F(EventSystemTest, DraggingAScrollViewCancelsTheButtonUnderTheFinger) {
 }
 
 }  // namespace
+
+// A back screen (sorting 0) and a front screen (sorting 10), each with a default button where
+// the other has none; the front one is spoiled in one way per case.
+struct SubmitCase {
+    const char* name;
+    void (*spoil)(Button& front, GameObject& frontPanel);
+    const char* expected;  // "front", "back" or "none"
+};
+
+class SubmitTest : public UiTest {
+protected:
+    Button *back = nullptr, *front = nullptr;
+    GameObject* frontPanel = nullptr;
+    Clicks backClicks, frontClicks;
+
+    void Build(bool coverAll = false) {
+        LoadScene([&](Scene&) {
+            MakeEventSystem();
+            Canvas* backCanvas = MakeCanvas("Back", 0);
+            back = Make<Button>("BackButton", backCanvas->transform(), {0, 0, 400, 200});
+            Make<Button>("Later", backCanvas->transform(), {600, 0, 400, 200});  // not a default
+            frontPanel = &MakeRect("Panel", MakeCanvas("Front", 10)->transform(), {0, 1000, 1080, 600})->gameObject();
+            front = Make<Button>("FrontButton", frontPanel->transform(), {100, 100, 400, 200});
+            if (coverAll) MakeRect("Cover", MakeCanvas("Cover", 20)->transform(), {0, 0, 1080, 1920})
+                              ->gameObject().AddComponent<Image>();
+        });
+        back->SetSubmitDefault(true);
+        front->SetSubmitDefault(true);
+        backClicks.Watch(back);
+        frontClicks.Watch(front);
+        Frames(1);
+    }
+    void PressReturn() {
+        Key(KeyCode::Return, true);
+        Frames(1);
+        Key(KeyCode::Return, false);
+        Frames(1);
+    }
+};
+
+TEST_F(SubmitTest, ClicksTheTopmostUsableDefault) {
+    const SubmitCase cases[] = {
+        {"both usable", [](Button&, GameObject&) {}, "front"},
+        {"front inactive", [](Button& b, GameObject&) { b.gameObject().SetActive(false); }, "back"},
+        {"front panel inactive", [](Button&, GameObject& p) { p.SetActive(false); }, "back"},
+        {"front not interactable", [](Button& b, GameObject&) { b.SetInteractable(false); }, "back"},
+        {"front faded out", [](Button&, GameObject& p) { p.AddComponent<CanvasGroup>()->SetAlpha(0.0f); }, "back"},
+        {"front group gated", [](Button&, GameObject& p) { p.AddComponent<CanvasGroup>()->SetInteractable(false); },
+         "back"},
+        {"front not a default", [](Button& b, GameObject&) { b.SetSubmitDefault(false); }, "back"},
+    };
+    for (const SubmitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        backClicks = frontClicks = Clicks();
+        Build();
+        c.spoil(*front, *frontPanel);
+        Frames(1);
+        PressReturn();
+        EXPECT_EQ(frontClicks.count, std::string(c.expected) == "front" ? 1 : 0);
+        EXPECT_EQ(backClicks.count, std::string(c.expected) == "back" ? 1 : 0);
+    }
+}
+
+TEST_F(SubmitTest, ACoverThatTakesTapsTakesTheKeyToo) {
+    Build(true);
+    PressReturn();
+    EXPECT_EQ(frontClicks.count + backClicks.count, 0);
+}
+
+TEST_F(SubmitTest, EverySubmitKeyClicksOncePerPressAndLooksPressedWhileHeld) {
+    Build();
+    const glm::vec3 scale = front->transform().localScale();
+    for (KeyCode key : {KeyCode::Return, KeyCode::Space}) {
+        Key(key, true);
+        Frames(3);  // held: one click, not one a frame
+        EXPECT_TRUE(front->isPressed());
+        Key(key, false);
+        Frames(1);
+        EXPECT_FALSE(front->isPressed());
+    }
+    for (ControllerButton button : {ControllerButton::A, ControllerButton::Start}) {
+        Input::SimulateButton(button, true);
+        Frames(2);
+        Input::SimulateButton(button, false);
+        Frames(1);
+    }
+    EXPECT_EQ(frontClicks.count, 4);
+    EXPECT_EQ(front->transform().localScale(), scale) << "the press look is undone";
+    for (KeyCode other : {KeyCode::Escape, KeyCode::A}) {
+        Key(other, true);
+        Frames(1);
+        Key(other, false);
+        Frames(1);
+    }
+    Input::SimulateButton(ControllerButton::B, true);
+    Frames(1);
+    EXPECT_EQ(frontClicks.count, 4) << "other keys and buttons submit nothing";
+    EXPECT_EQ(backClicks.count, 0);
+}
