@@ -4,12 +4,16 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
+#include "engine/render/Rect.h"
 
 class RectTransform;
 class RenderQueue;
 class Renderer;
+class Texture2D;
 class UiDrawList;
 
 // How a graphic is to be drawn this frame, worked out by the canvas walk.
@@ -44,6 +48,9 @@ public:
 
 protected:
     Color DrawColor(float alpha) const;
+    // One textured quad over `rect` (local units) in a world-space canvas; no texture draws white.
+    void DrawWorldQuad(RenderQueue& queue, const Renderer& owner, const UiPaint& paint, Rect rect,
+                       const std::shared_ptr<Texture2D>& texture, Rect uv) const;
 
 private:
     RectTransform* _rect = nullptr;

@@ -17,20 +17,5 @@ void RawImage::DrawScreen(UiDrawList& list, const UiPaint& paint) {
 
 void RawImage::DrawWorld(RenderQueue& queue, const Renderer& owner, const UiPaint& paint) {
     const Rect rect = rectTransform().rect();
-    const std::shared_ptr<Texture2D>& texture = _texture ? _texture : Texture2D::whiteTexture();
-    BatchKey key;
-    key.texture = texture.get();
-    key.sortingLayer = owner.sortingLayerID();
-    key.sortingOrder = owner.sortingOrder;
-    glm::mat4 m = paint.toWorld;
-    const glm::vec2 c = rect.center();
-    m[3] += m[0] * c.x + m[1] * c.y;
-    m[0] *= rect.width;
-    m[1] *= rect.height;
-    InstanceData& instance = queue.Add(key, texture, glm::vec3(m[3]));
-    instance.SetModel(m);
-    instance.SetColor(DrawColor(paint.alpha));
-    instance.SetColor2(Color::clear());
-    instance.SetUv(_uvRect);
-    instance.SetParams(0.0f);
+    DrawWorldQuad(queue, owner, paint, rect, _texture, _uvRect);
 }
