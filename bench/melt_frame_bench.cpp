@@ -203,6 +203,9 @@ public:
 
 private:
     b2World _world;
+
+public:
+    b2World& box2d() { return _world; }
     std::vector<b2Body*> _drops;
     float _putBackBelow = 0.0f;
 };
@@ -249,9 +252,11 @@ int main() {
             world.TopUp(scene.band, random);
             bareMs.push_back(MillisecondsPerFrame([&] { world.Step(); }));
         }
-        const Physics2DWorld& physics = SceneManager::GetActiveScene().System<Physics2DWorld>();
-        std::printf("drop_radius %.4f drop_drag %.2f bodies %d static_bodies %d\n", radius, drag, physics.bodyCount(),
-                    physics.staticBodyCount());
+        // Both worlds must hold the same work: drops, their drag, the contacts between them.
+        Physics2DWorld& physics = SceneManager::GetActiveScene().System<Physics2DWorld>();
+        std::printf("drop_radius %.4f drop_drag %.2f\n", radius, drag);
+        std::printf("contacts ours %d bare %d, proxies ours %d bare %d\n", physics.box2d().GetContactCount(),
+                    world.box2d().GetContactCount(), physics.box2d().GetProxyCount(), world.box2d().GetProxyCount());
         ours = Median(oursMs);
         bare = Median(bareMs);
         std::printf("drops %zu (fewest awake at the end of a repetition: %d), picture %d x %d\n", scene.drops(), awakeSeen, kPictureSide,
