@@ -36,6 +36,7 @@
 #include "game/flow/ObjectExtensions.h"
 #include "game/flow/Services.h"
 #include "game/play/FluidParticle.h"
+#include "game/play/Gun.h"
 #include "game/play/ResourceConverter.h"
 #include "game/settings/SettingsAssets.h"
 
@@ -103,6 +104,8 @@ public:
         for (int i = 0; i < 100 && !InMenu(); ++i) Frame();
         ObjectExtensions::GameManager(nullptr)->StartLevel();
         Frame();
+        // The flame stays cold: every pixel it melted would add a drop the bare world lacks.
+        for (Gun* gun : SceneManager::GetActiveScene().FindObjectsOfType<Gun>()) gun->SetEnabled(false);
         for (FluidParticle* drop : SceneManager::GetActiveScene().FindObjectsOfType<FluidParticle>(true))
             if (!drop->gameObject().activeSelf() && static_cast<int>(_drops.size()) < kDrops) _drops.push_back(drop);
         const Bounds mouth = Converter().GetComponent<BoxCollider2D>()->bounds();
@@ -255,8 +258,9 @@ int main() {
         // Both worlds must hold the same work: drops, their drag, the contacts between them.
         Physics2DWorld& physics = SceneManager::GetActiveScene().System<Physics2DWorld>();
         std::printf("drop_radius %.4f drop_drag %.2f\n", radius, drag);
-        std::printf("contacts ours %d bare %d, proxies ours %d bare %d\n", physics.box2d().GetContactCount(),
-                    world.box2d().GetContactCount(), physics.box2d().GetProxyCount(), world.box2d().GetProxyCount());
+        std::printf("bodies ours %d bare %d, contacts ours %d bare %d, proxies ours %d bare %d\n", physics.box2d().GetBodyCount(),
+                    world.box2d().GetBodyCount(), physics.box2d().GetContactCount(), world.box2d().GetContactCount(),
+                    physics.box2d().GetProxyCount(), world.box2d().GetProxyCount());
         ours = Median(oursMs);
         bare = Median(bareMs);
         std::printf("drops %zu (fewest awake at the end of a repetition: %d), picture %d x %d\n", scene.drops(), awakeSeen, kPictureSide,
