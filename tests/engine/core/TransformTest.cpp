@@ -97,4 +97,37 @@ TEST(EventTest, ListenersRemovedOrAddedDuringInvokeTakeEffectNextTime) {
     EXPECT_EQ(calls[1], "late 2");
 }
 
+TEST(EventTest, RemovingTheOldestKeepsTheOrderOfTheRest) {
+    Event<> event;
+    std::string calls;
+    const Event<>::Id a = event.Add([&] { calls += "a"; });
+    event.Add([&] { calls += "b"; });
+    event.Remove(a);
+    event.Add([&] { calls += "c"; });
+    event.Invoke();
+    EXPECT_EQ(calls, "bc");
+    event.Clear();
+    EXPECT_TRUE(event.empty());
+    event.Add([&] { calls += "d"; });
+    event.Invoke();
+    EXPECT_EQ(calls, "bcd");
+    EXPECT_EQ(event.size(), 1u);
+}
+
+// A lone listener that destroys the event's owner still runs to its end with its own captures.
+TEST(EventTest, ListenerMayDestroyTheEventItRunsFrom) {
+    for (int listeners : {1, 2}) {
+        auto owner = std::make_unique<Event<>>();
+        std::string seen;
+        const std::string word(64, 'x');  // beyond any small-buffer storage
+        owner->Add([&, word] {
+            owner.reset();
+            seen += word;
+        });
+        if (listeners == 2) owner->Add([&seen] { seen += "!"; });
+        owner->Invoke();
+        EXPECT_EQ(seen, listeners == 2 ? word + "!" : word) << listeners;
+    }
+}
+
 }  // namespace
