@@ -198,7 +198,7 @@ void Engine::WakePending() {
 
 template <class F>
 void Engine::ForEachLiveComponent(F&& f) {
-    std::vector<std::shared_ptr<Lifeline>> targets;
+    std::vector<LifelinePtr> targets;
     for (Scene* scene : _scenes->loadedScenes())
         for (auto& object : scene->objects())
             for (auto& component : object->components())

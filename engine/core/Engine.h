@@ -109,7 +109,7 @@ private:
     std::unordered_map<std::type_index, EngineSystem*> _systemIndex;
 
     struct PendingDestroy {
-        std::shared_ptr<Lifeline> target;
+        LifelinePtr target;
         double due;
     };
     std::vector<PendingDestroy> _pendingDestroys;

@@ -6,8 +6,11 @@ Object::~Object() {
     if (_lifeline) _lifeline->object = nullptr;
 }
 
-const std::shared_ptr<Lifeline>& Object::lifeline() {
-    if (!_lifeline) _lifeline = std::make_shared<Lifeline>(Lifeline{_destroyed ? nullptr : this});
+const LifelinePtr& Object::lifeline() {
+    if (!_lifeline) {
+        _lifeline = LifelinePtr(new Lifeline);
+        _lifeline->object = _destroyed ? nullptr : this;
+    }
     return _lifeline;
 }
 

@@ -21,6 +21,6 @@ public:
     void reset() { *this = Ref(); }
 
 private:
-    std::shared_ptr<Lifeline> _lifeline;
+    LifelinePtr _lifeline;
     T* _ptr = nullptr;
 };

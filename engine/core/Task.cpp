@@ -16,7 +16,7 @@ bool TaskStateBase::MayResume() const {
            component->routineEpoch() == ownerStopEpoch;
 }
 
-void TaskStateBase::AdoptOwner(const std::shared_ptr<Lifeline>& newOwner, uint32_t epoch, uint32_t stopEpoch) {
+void TaskStateBase::AdoptOwner(const LifelinePtr& newOwner, uint32_t epoch, uint32_t stopEpoch) {
     for (TaskStateBase* state = this; state && !state->done && !state->owner;) {
         state->owner = newOwner;
         state->ownerEpoch = epoch;

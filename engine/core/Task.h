@@ -33,7 +33,7 @@ struct TaskStateBase {
     bool done = false;
     bool stopped = false;
     std::exception_ptr error;
-    std::shared_ptr<Lifeline> owner;  // the component running it as a routine, if any
+    LifelinePtr owner;  // the component running it as a routine, if any
     uint32_t ownerEpoch = 0;      // the owner's object activation count when started
     uint32_t ownerStopEpoch = 0;  // the owner's StopAllCoroutines count when started
     std::vector<TaskContinuation> continuations;
@@ -41,7 +41,7 @@ struct TaskStateBase {
     bool routine = false;  // started by StartCoroutine: nobody reads its result, so errors are logged
 
     // Makes `owner` the owner of this task and of the tasks it waits on that have none.
-    void AdoptOwner(const std::shared_ptr<Lifeline>& newOwner, uint32_t epoch, uint32_t stopEpoch);
+    void AdoptOwner(const LifelinePtr& newOwner, uint32_t epoch, uint32_t stopEpoch);
 
     // False once the routine was stopped or its owner died or was deactivated.
     bool MayResume() const;

@@ -25,7 +25,7 @@ struct ProgramHandle {
 };
 
 struct TextureEntry {
-    std::shared_ptr<Lifeline> owner;
+    LifelinePtr owner;
     GLuint id = 0;
     uint32_t version = 0;
     int width = 0, height = 0;
@@ -180,7 +180,7 @@ struct GlRenderBackend::State {
 };
 
 GLuint GlRenderBackend::State::Texture(Texture2D& texture) {
-    const std::shared_ptr<Lifeline>& owner = texture.lifeline();
+    const LifelinePtr& owner = texture.lifeline();
     TextureEntry& entry = textures[owner.get()];
     if (!entry.id) {
         entry.owner = owner;

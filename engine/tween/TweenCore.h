@@ -115,8 +115,8 @@ private:
     bool IsLastLoop() const { return _loops >= 0 && _loop >= _loops - 1; }
 
     std::shared_ptr<TweenLink> _link;
-    std::shared_ptr<Lifeline> _target;  // Kill(target) finds it; it also ends with it
-    std::shared_ptr<Lifeline> _linkedTo;
+    LifelinePtr _target;  // Kill(target) finds it; it also ends with it
+    LifelinePtr _linkedTo;
     std::function<float(float)> _curve;
     TweenId _id;
     SequenceCore* _parent = nullptr;
