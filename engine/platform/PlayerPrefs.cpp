@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include <sqlite3.h>
 
@@ -15,6 +16,8 @@ namespace {
 struct Store {
     std::mutex mutex;
     sqlite3* db = nullptr;
+    // Prepared once per open store: the game reads its perk levels every frame.
+    std::unordered_map<const char*, sqlite3_stmt*> statements;
     std::filesystem::path file;
     std::filesystem::path folder;  // of the last Open; empty: the persistent data folder
     bool tried = false;            // a failed open is not retried on every read
@@ -23,6 +26,14 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
+}
+
+// Called with the store's lock held; the statements go before the database they were made for.
+void CloseLocked(Store& store) {
+    for (auto& [sql, statement] : store.statements) sqlite3_finalize(statement);
+    store.statements.clear();
+    sqlite3_close(store.db);
+    store.db = nullptr;
 }
 
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -103,10 +114,7 @@ sqlite3* OpenFile(const std::filesystem::path& file, int& rc) {
 
 // Called with the store's lock held.
 bool OpenLocked(Store& store, const std::filesystem::path& folder) {
-    if (store.db) {
-        sqlite3_close(store.db);
-        store.db = nullptr;
-    }
+    if (store.db) CloseLocked(store);
     store.folder = folder;
     store.tried = true;
     const std::filesystem::path dir = folder.empty() ? Application::persistentDataPath() : folder;
@@ -132,15 +140,26 @@ sqlite3* Db() {
     return store.db;
 }
 
+// One of the store's prepared statements, reset and unbound when done with.
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) {
-        if (db && sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr) != SQLITE_OK) {
+        if (!db) return;
+        sqlite3_stmt*& cached = TheStore().statements[sql];
+        if (!cached && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &cached, nullptr) != SQLITE_OK) {
             Debug::LogError(std::string("PlayerPrefs: ") + sqlite3_errmsg(db));
-            _stmt = nullptr;
+            sqlite3_finalize(cached);
+            cached = nullptr;
         }
+        _stmt = cached;
     }
-    ~Statement() { sqlite3_finalize(_stmt); }
+    ~Statement() {
+        if (!_stmt) return;
+        sqlite3_reset(_stmt);
+        sqlite3_clear_bindings(_stmt);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
     explicit operator bool() const { return _stmt != nullptr; }
     sqlite3_stmt* get() const { return _stmt; }
     Statement& Bind(int index, const std::string& text) {
@@ -183,9 +202,8 @@ void PlayerPrefs::Close() {
     std::lock_guard lock(store.mutex);
     if (store.db) {
         Exec(store.db, "PRAGMA wal_checkpoint(TRUNCATE);");
-        sqlite3_close(store.db);
+        CloseLocked(store);
     }
-    store.db = nullptr;
     store.tried = false;
 }
 
