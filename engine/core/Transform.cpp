@@ -150,7 +150,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 worldScale = lossyScale();
     DetachFromParent();
     _parent = parent;
-    if (parent) parent->OwnChildren().push_back(this);
+    if (parent) parent->AddChild(*this);
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -169,23 +169,46 @@ void Transform::DetachFromParent() {
         _parent = nullptr;
         return;
     }
-    auto& siblings = _parent->OwnChildren();
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    ChildList& list = *_parent->_children;
+    list.slots[_childSlot] = nullptr;
+    ++list.holes;
+    while (!list.slots.empty() && !list.slots.back()) {
+        list.slots.pop_back();
+        --list.holes;
+    }
+    if (list.holes * 2 > list.slots.size()) _parent->CloseHoles();
     _parent = nullptr;
+    _childSlot = -1;
+}
+
+void Transform::AddChild(Transform& child) {
+    if (!_children) _children = std::make_unique<ChildList>();
+    child._childSlot = static_cast<int32_t>(_children->slots.size());
+    _children->slots.push_back(&child);
+}
+
+void Transform::CloseHoles() const {
+    if (!_children || _children->holes == 0) return;
+    auto& slots = _children->slots;
+    std::erase(slots, nullptr);
+    for (size_t i = 0; i < slots.size(); ++i) slots[i]->_childSlot = static_cast<int32_t>(i);
+    _children->holes = 0;
 }
 
 int Transform::GetSiblingIndex() const {
     if (!_parent) return 0;
-    const auto& siblings = _parent->children();
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    _parent->CloseHoles();
+    return _childSlot;
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!_parent) return;
-    auto& siblings = _parent->OwnChildren();
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    _parent->CloseHoles();
+    auto& siblings = _parent->_children->slots;
+    siblings.erase(siblings.begin() + _childSlot);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    for (size_t i = 0; i < siblings.size(); ++i) siblings[i]->_childSlot = static_cast<int32_t>(i);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -198,12 +221,8 @@ Transform* Transform::Find(std::string_view childName) const {
 
 const std::vector<Transform*>& Transform::children() const {
     static const std::vector<Transform*> none;
-    return _children ? *_children : none;
-}
-
-std::vector<Transform*>& Transform::OwnChildren() {
-    if (!_children) _children = std::make_unique<std::vector<Transform*>>();
-    return *_children;
+    CloseHoles();
+    return _children ? _children->slots : none;
 }
 
 void Transform::AddWatcher(TransformWatcher* watcher) {
@@ -224,8 +243,11 @@ void Transform::RemoveWatcher(TransformWatcher* watcher) {
 
 void Transform::ForgetChildren() {
     if (!_children) return;
-    for (Transform* child : *_children)
-        if (child->_parent == this) child->_parent = nullptr;
+    for (Transform* child : _children->slots)
+        if (child && child->_parent == this) {
+            child->_parent = nullptr;
+            child->_childSlot = -1;
+        }
     _children.reset();
 }
 
@@ -235,5 +257,6 @@ void Transform::MarkChanged() {
     if (_moreWatchers)
         for (size_t i = 0; i < _moreWatchers->size(); ++i) (*_moreWatchers)[i]->OnTransformChanged(*this);
     if (_children)
-        for (Transform* child : *_children) child->MarkChanged();
+        for (Transform* child : _children->slots)
+            if (child) child->MarkChanged();
 }

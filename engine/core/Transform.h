@@ -87,14 +87,22 @@ private:
     void DetachFromParent();
     // Whole trees die in linear time: children of a destroyed parent do not erase themselves.
     void ForgetChildren();
-    std::vector<Transform*>& OwnChildren();
+    void AddChild(Transform& child);
+    // A melted pixel leaves a hole in its picture's long child list; holes are closed in one
+    // pass when the list is next read, or when they are half of it.
+    struct ChildList {
+        std::vector<Transform*> slots;
+        uint32_t holes = 0;
+    };
+    void CloseHoles() const;
 
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
+    int32_t _childSlot = -1;  // where this is in the parent's list
     // A picture is thousands of leaves watched by one collider each: they hold no vectors.
-    std::unique_ptr<std::vector<Transform*>> _children;
+    std::unique_ptr<ChildList> _children;
     TransformWatcher* _watcher = nullptr;
     std::unique_ptr<std::vector<TransformWatcher*>> _moreWatchers;
 };

@@ -79,6 +79,34 @@ TEST_F(TransformTest, ParentingUnderADescendantIsRefused) {
     EXPECT_TRUE(log.ContainsSubstring("descendant"));
 }
 
+// Children leave in any order (a picture melting); the others keep theirs and their indices.
+TEST_F(TransformTest, ChildrenKeepTheirOrderAsOthersLeave) {
+    Transform& parent = GameObject::Create("p")->transform();
+    Transform& other = GameObject::Create("other")->transform();
+    std::vector<Transform*> kids;
+    for (int i = 0; i < 10; ++i) kids.push_back(&GameObject::Create(std::to_string(i), &parent)->transform());
+    auto names = [&] {
+        std::string out;
+        for (int i = 0; i < parent.childCount(); ++i) out += parent.GetChild(i)->gameObject().name();
+        return out;
+    };
+    kids[3]->SetParent(&other);
+    kids[9]->SetParent(nullptr);
+    Object::DestroyImmediate(&kids[5]->gameObject());
+    EXPECT_EQ(names(), "0124678");
+    EXPECT_EQ(kids[6]->GetSiblingIndex(), 4);
+    kids[0]->SetAsLastSibling();
+    kids[3]->SetParent(&parent);
+    EXPECT_EQ(names(), "12467803");
+    EXPECT_EQ(kids[3]->GetSiblingIndex(), 7);
+    for (int i : {1, 2, 4, 6}) kids[i]->SetParent(&other);  // more than half leave: one pass closes the holes
+    EXPECT_EQ(names(), "7803");
+    EXPECT_EQ(parent.Find("8"), kids[8]);
+    kids[8]->SetSiblingIndex(0);
+    EXPECT_EQ(names(), "8703");
+    EXPECT_EQ(other.childCount(), 4);
+}
+
 TEST(EventTest, ListenersRemovedOrAddedDuringInvokeTakeEffectNextTime) {
     Event<int> event;
     std::vector<std::string> calls;
