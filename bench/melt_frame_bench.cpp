@@ -24,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics2d/Box2DUnits.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
@@ -156,10 +157,13 @@ private:
     friend class BareWorld;
 };
 
-// The floor: Box2D alone with the scene's static walls and as many dynamic circles.
+// The floor: Box2D alone with the scene's static walls and as many dynamic circles, at the scale
+// the scene hands its bodies to Box2D.
 class BareWorld {
 public:
-    BareWorld(const OurScene& scene, float dropRadius, float drag) : _world(b2Vec2(0.0f, -9.81f)) {
+    static constexpr float K = Box2DUnits::PerSceneUnit;
+
+    BareWorld(const OurScene& scene, float dropRadius, float drag) : _world(b2Vec2(0.0f, -9.81f * K)) {
         b2BodyDef groundDef;
         b2Body* ground = _world.CreateBody(&groundDef);
         for (BoxCollider2D* box : SceneManager::GetActiveScene().FindObjectsOfType<BoxCollider2D>()) {
@@ -168,7 +172,7 @@ public:
             const glm::vec3 scale = t.lossyScale();
             const glm::vec2 centre = glm::vec2(t.position()) + box->offset();
             b2PolygonShape shape;
-            shape.SetAsBox(box->size().x * scale.x * 0.5f, box->size().y * scale.y * 0.5f, b2Vec2(centre.x, centre.y),
+            shape.SetAsBox(K * box->size().x * scale.x * 0.5f, K * box->size().y * scale.y * 0.5f, b2Vec2(K * centre.x, K * centre.y),
                            glm::eulerAngles(t.rotation()).z);
             b2FixtureDef fixture;
             fixture.shape = &shape;
@@ -183,7 +187,7 @@ public:
             def.linearDamping = drag;
             b2Body* body = _world.CreateBody(&def);
             b2CircleShape circle;
-            circle.m_radius = dropRadius;
+            circle.m_radius = K * dropRadius;
             b2FixtureDef fixture;
             fixture.shape = &circle;
             fixture.density = 1.0f;
@@ -195,9 +199,9 @@ public:
     // Puts back at the top every drop that fell below the band.
     void TopUp(const Band& band, std::mt19937& random) {
         for (b2Body* body : _drops) {
-            if (body->GetPosition().y > _putBackBelow) continue;
+            if (body->GetPosition().y > K * _putBackBelow) continue;
             const glm::vec2 at = band.Draw(random);
-            body->SetTransform(b2Vec2(at.x, at.y), 0.0f);
+            body->SetTransform(b2Vec2(K * at.x, K * at.y), 0.0f);
             body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
             body->SetAwake(true);
         }

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics2d/Box2DUnits.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
@@ -69,14 +70,17 @@ private:
     Physics2DWorld* _world = nullptr;
 };
 
+// The same bodies as Box2D sees them through our layer, which hands it the scene enlarged.
 class BareWorld {
 public:
-    BareWorld() : _world({0.0f, -9.81f}) {
+    static constexpr float K = Box2DUnits::PerSceneUnit;
+
+    BareWorld() : _world({0.0f, -9.81f * K}) {
         b2BodyDef cellsDef;
         b2Body* cells = _world.CreateBody(&cellsDef);
         for (int i = 0; i < kCellSide * kCellSide; ++i) {
             b2PolygonShape box;
-            box.SetAsBox(0.5f, 0.5f, CellCentre(i), 0.0f);
+            box.SetAsBox(0.5f * K, 0.5f * K, K * CellCentre(i), 0.0f);
             b2FixtureDef fixture;
             fixture.shape = &box;
             fixture.isSensor = true;
@@ -85,11 +89,11 @@ public:
         for (int i = 0; i < kColumns * kRows; ++i) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
-            def.position = DropStart(i);
+            def.position = K * DropStart(i);
             def.allowSleep = false;
             b2Body* drop = _world.CreateBody(&def);
             b2CircleShape circle;
-            circle.m_radius = kDropRadius;
+            circle.m_radius = K * kDropRadius;
             b2FixtureDef fixture;
             fixture.shape = &circle;
             fixture.density = 1.0f;

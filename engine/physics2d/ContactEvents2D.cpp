@@ -6,6 +6,7 @@
 #include <box2d/b2_fixture.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics2d/Box2DUnits.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -99,13 +100,13 @@ void ContactEvents2D::RecordFirstTouch(b2Contact& contact, Pair& pair) {
     FirstTouch& touch = pair.first;
     touch.pointCount = contact.GetManifold()->pointCount;
     for (int i = 0; i < touch.pointCount; ++i) {
-        touch.points[i] = world.points[i];
-        touch.separations[i] = world.separations[i];
+        touch.points[i] = Box2DUnits::FromBox2D(world.points[i]);
+        touch.separations[i] = Box2DUnits::LengthFromBox2D(world.separations[i]);
     }
     const bool flipped = &ColliderOf(contact.GetFixtureA()) != pair.a.get();
     touch.normal = flipped ? -world.normal : world.normal;
-    const b2Vec2 velocityA = contact.GetFixtureA()->GetBody()->GetLinearVelocity();
-    const b2Vec2 velocityB = contact.GetFixtureB()->GetBody()->GetLinearVelocity();
+    const b2Vec2 velocityA = Box2DUnits::FromBox2D(contact.GetFixtureA()->GetBody()->GetLinearVelocity());
+    const b2Vec2 velocityB = Box2DUnits::FromBox2D(contact.GetFixtureB()->GetBody()->GetLinearVelocity());
     touch.velocityA = flipped ? velocityB : velocityA;
     touch.velocityB = flipped ? velocityA : velocityB;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/physics2d/Box2DUnits.h"
 #include "engine/physics2d/Physics2DWorld.h"
 
 namespace {
@@ -108,7 +109,7 @@ uint32_t Physics2D::GetLayerCollisionMask(int layer) {
 
 void Physics2D::SetGravity(glm::vec2 gravity) {
     Gravity() = gravity;
-    ForEachWorld([gravity](Physics2DWorld& world) { world.box2d().SetGravity({gravity.x, gravity.y}); });
+    ForEachWorld([gravity](Physics2DWorld& world) { world.box2d().SetGravity(Box2DUnits::ToBox2D(gravity)); });
 }
 
 void Physics2D::SyncTransforms() {

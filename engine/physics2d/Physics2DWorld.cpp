@@ -6,6 +6,7 @@
 #include <box2d/b2_fixture.h>
 
 #include "engine/core/Debug.h"
+#include "engine/physics2d/Box2DUnits.h"
 #include "engine/physics2d/Physics2D.h"
 
 namespace {
@@ -24,8 +25,7 @@ public:
 };
 
 b2Vec2 GravityVector() {
-    const glm::vec2 g = Physics2D::gravity();
-    return {g.x, g.y};
+    return Box2DUnits::ToBox2D(Physics2D::gravity());
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void Physics2DWorld::WakeBodiesTouching(const b2AABB& box) {
             return true;
         }
     } wake;
-    _world.QueryAABB(&wake, box);
+    _world.QueryAABB(&wake, Box2DUnits::ToBox2D(box));
 }
 
 void Physics2DWorld::NoteBodyLayer(int layer) {
@@ -181,7 +181,7 @@ void Physics2DWorld::Overlap(const ConvexShape2D& shape, uint32_t mask, bool hit
     } query;
     query.report = &consider;
     const b2AABB box = shape.Aabb();
-    _world.QueryAABB(&query, box);
+    _world.QueryAABB(&query, Box2DUnits::ToBox2D(box));
     _queryOnly.Query(box, consider);
 }
 
@@ -196,13 +196,13 @@ std::optional<Physics2DWorld::RayHit> Physics2DWorld::Raycast(b2Vec2 from, b2Vec
             Collider2D& collider = ColliderOf(fixture);
             if (!LayerMask(mask).Contains(collider.gameObject().layer())) return -1.0f;
             if (collider.isTrigger() && !hitTriggers) return -1.0f;
-            hit = RayHit{&collider, point, normal, fraction};
+            hit = RayHit{&collider, Box2DUnits::FromBox2D(point), normal, fraction};
             return fraction;  // only nearer hits from now on
         }
     } ray;
     ray.mask = mask;
     ray.hitTriggers = hitTriggers;
-    _world.RayCast(&ray, from, to);
+    _world.RayCast(&ray, Box2DUnits::ToBox2D(from), Box2DUnits::ToBox2D(to));
     b2RayCastInput input{from, to, ray.hit ? ray.hit->fraction : 1.0f};
     _queryOnly.RayCast(input, [&](const b2RayCastInput& clipped, Collider2D& collider) {
         if (!LayerMask(mask).Contains(collider.gameObject().layer())) return clipped.maxFraction;

@@ -9,6 +9,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/physics2d/Box2DUnits.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
 
@@ -28,8 +29,9 @@ float ZAngle(const Transform& transform) {
     return std::atan2(right.y, right.x);
 }
 
-b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-glm::vec2 ToGlm(b2Vec2 v) { return {v.x, v.y}; }
+// Positions, velocities, forces and impulses all scale with length.
+b2Vec2 ToB2(glm::vec2 v) { return Box2DUnits::ToBox2D(v); }
+glm::vec2 ToGlm(b2Vec2 v) { return Box2DUnits::ToScene(v); }
 
 }  // namespace
 
@@ -64,7 +66,7 @@ void Rigidbody2D::CreateBody() {
     const glm::vec3 position = transform().position();
     b2BodyDef def;
     def.type = ToBox2D(_bodyType);
-    def.position = {position.x, position.y};
+    def.position = ToB2(glm::vec2(position));
     def.angle = ZAngle(transform());
     def.linearVelocity = ToB2(_velocity);
     def.angularVelocity = _angularVelocity;
@@ -80,7 +82,7 @@ void Rigidbody2D::CreateBody() {
         _world->MarkMoved(*this);  // made at the next sync, after the step
         return;
     }
-    _syncedPosition = {def.position.x, def.position.y};
+    _syncedPosition = glm::vec2(position);
     _syncedAngle = def.angle;
     RefreshColliders();
     ApplyMass();
@@ -130,16 +132,15 @@ void Rigidbody2D::PushTransformToBody() {
     const glm::vec2 flat(position.x, position.y);
     const float angle = ZAngle(transform());
     if (flat == _syncedPosition && angle == _syncedAngle) return;
-    _body->SetTransform({flat.x, flat.y}, angle);
+    _body->SetTransform(ToB2(flat), angle);
     _syncedPosition = flat;
     _syncedAngle = angle;
     if (_body->GetType() != b2_staticBody) _body->SetAwake(true);
 }
 
 void Rigidbody2D::PullTransformFromBody() {
-    const b2Vec2 p = _body->GetPosition();
+    const glm::vec2 flat = ToGlm(_body->GetPosition());
     const float angle = _body->GetAngle();
-    const glm::vec2 flat(p.x, p.y);
     const bool moved = flat != _syncedPosition, turned = angle != _syncedAngle;
     if (!moved && !turned) return;
     Transform& t = transform();
@@ -294,8 +295,8 @@ void Rigidbody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 position, ForceM
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!_body) return;
-    if (mode == ForceMode2D::Impulse) _body->ApplyAngularImpulse(torque, true);
-    else _body->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse) _body->ApplyAngularImpulse(Box2DUnits::TorqueToBox2D(torque), true);
+    else _body->ApplyTorque(Box2DUnits::TorqueToBox2D(torque), true);
 }
 
 bool Rigidbody2D::IsAwake() const { return _body && _body->IsAwake(); }

@@ -24,7 +24,7 @@ TEST_F(Physics2DTest, FallingCircleLandsOnStaticBoxWithOneCollisionEnter) {
     EXPECT_EQ(hit.otherCollider, ball->GetComponent<Collider2D>());
     EXPECT_EQ(hit.rigidbody, nullptr);
     EXPECT_EQ(hit.otherRigidbody, ball->GetComponent<Rigidbody2D>());
-    EXPECT_GT(hit.relativeVelocity.y, 5.0f);  // dropped 2 units: about 6.3 units/s at impact
+    EXPECT_NEAR(hit.relativeVelocity.y, 6.3f, 0.5f);  // dropped 2 units: sqrt(2 g h) at impact
     ASSERT_GE(hit.contactCount, 1);
     EXPECT_NEAR(hit.GetContact(0).point.y, 0.5f, 0.05f);
     EXPECT_NEAR(hit.GetContact(0).normal.y, 1.0f, 1e-3f);
