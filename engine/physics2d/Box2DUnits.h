@@ -10,8 +10,8 @@
 // picture's drops are a few hundredths of a scene unit across, and at one unit to the metre
 // each falling drop would be paired with a hundred neighbours. The scene is handed to Box2D
 // this many times larger (twice halves the melting scene's step; more would slow the big drops of
-// small pictures, and Box2D moves a body at most 2 m a step, one scene unit here). Everything
-// outside this folder speaks scene units.
+// small pictures, and Box2D moves a body at most 2 m a step, one scene unit here). A power of two,
+// so positions go there and back exactly. Everything outside this folder speaks scene units.
 struct Box2DUnits {
     static constexpr float PerSceneUnit = 2.0f;
 
@@ -27,7 +27,10 @@ struct Box2DUnits {
     static float TorqueToBox2D(float torque) { return PerSceneUnit * PerSceneUnit * torque; }
 
     static b2Vec2 FromBox2D(b2Vec2 v) { return (1.0f / PerSceneUnit) * v; }
-    static glm::vec2 ToScene(b2Vec2 v) { return {v.x / PerSceneUnit, v.y / PerSceneUnit}; }
+    static glm::vec2 ToScene(b2Vec2 v) {
+        const b2Vec2 scene = FromBox2D(v);
+        return {scene.x, scene.y};
+    }
     static float LengthFromBox2D(float length) { return length / PerSceneUnit; }
     static b2Transform FromBox2D(const b2Transform& xf) { return {FromBox2D(xf.p), xf.q}; }
 };
