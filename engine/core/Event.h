@@ -17,7 +17,8 @@ public:
     using Id = uint32_t;
 
     Id Add(Listener listener) {
-        const Id id = ++_nextId;
+        if (++_nextId == 0) ++_nextId;  // 0 names no listener
+        const Id id = _nextId;
         if (!_firstId && !HasMore()) {
             _firstId = id;
             _first = std::move(listener);
