@@ -16,26 +16,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 
-namespace {
-
-std::filesystem::path ExecutableDir(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0, ec);
-    return self.parent_path();
-}
-
-}  // namespace
-
-void GameApp::ConfigurePaths(const char* argv0) {
+void GameApp::ConfigurePaths() {
     Application::SetPersistentDataPath(_options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                 : std::filesystem::path(_options.dataDir));
-    std::filesystem::path assets = _options.assetsDir;
-    if (assets.empty()) {
-        assets = ExecutableDir(argv0) / "assets";
-        std::error_code ec;
-        if (!std::filesystem::is_directory(assets, ec)) assets = ExecutableDir(argv0) / ".." / ".." / "assets";
-    }
+    const std::filesystem::path assets = _options.assetsDir.empty()
+                                             ? Application::DefaultAssetsPath(Application::ExecutableDir())
+                                             : std::filesystem::path(_options.assetsDir);
     Application::SetAssetsPath(std::filesystem::weakly_canonical(assets));
 }
 
@@ -50,8 +36,8 @@ void GameApp::OpenReport() {
     });
 }
 
-int GameApp::Run(const char* argv0) {
-    ConfigurePaths(argv0);
+int GameApp::Run(const char* /*argv0*/) {
+    ConfigurePaths();
     OpenReport();
     Application::SetDevelopmentBuild(_options.dev);
     Application::SetHeadless(_options.headless);
@@ -59,7 +45,7 @@ int GameApp::Run(const char* argv0) {
     PlayerPrefs::Open(Application::persistentDataPath());
 
     Engine engine({.fixedFrameTime = _options.fixedDt});
-    RenderSystem& render = RenderSystem::Install(engine, _options.headless);
+    RenderSystem& render = RenderSystem::Install(engine, _options.headless, WindowOptions{.icon = "app/icon_128"});
     Application::SetHeadless(render.headless());
     InputSystem::Install(engine);
     TweenManager::Instance();

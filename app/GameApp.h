@@ -15,7 +15,7 @@ public:
     int Run(const char* argv0);
 
 private:
-    void ConfigurePaths(const char* argv0);
+    void ConfigurePaths();
     void OpenReport();
     void PaceFrame(RenderSystem& render);
     void ReportProfile(const Engine& engine);
