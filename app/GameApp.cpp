@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
@@ -71,6 +72,7 @@ int GameApp::Run(const char* argv0) {
     for (long frame = 1; !Application::quitRequested(); ++frame) {
         if (_options.frames && frame > *_options.frames) break;
         engine.RunFrame();
+        _frameStats.Add(frame, engine.profile(), render.stats().drawCalls);
         if (!_options.screenshot.empty() && frame == _options.screenshotFrame) {
             exitCode = render.Screenshot(_options.screenshot) ? 0 : 1;
             break;
@@ -101,5 +103,7 @@ void GameApp::ReportProfile(const Engine& engine) {
     nlohmann::json phases;
     for (int phase = 0; phase < FrameProfile::Count; ++phase)
         phases[FrameProfile::Name(phase)] = engine.profile().ms[phase];
-    Report::Write("profile", {{"last_frame_ms", phases}});
+    nlohmann::json profile = _frameStats.Summary();
+    profile["last_frame_ms"] = phases;
+    Report::Write("profile", profile);
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/CommandLine.h"
+#include "engine/core/FrameStats.h"
 
 class Engine;
 class RenderSystem;
@@ -23,4 +24,5 @@ private:
     CommandLine _options;
     std::chrono::steady_clock::time_point _nextFrame{};
     int _reportListener = -1;
+    FrameStats _frameStats;
 };
