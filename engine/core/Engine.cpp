@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -38,6 +39,7 @@ Engine::Engine(EngineConfig config) : _config(config) {
     if (!g_current.compare_exchange_strong(expected, this))
         throw std::logic_error("only one Engine may exist at a time");
     Time::Reset();
+    QualitySettings::Reset();
     _scenes = std::make_unique<SceneManager>();
 }
 
