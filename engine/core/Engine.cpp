@@ -115,7 +115,7 @@ void Engine::AdvanceTime(float realDeltaSeconds) {
     Time::_frameCount.fetch_add(1, std::memory_order_relaxed);
     Time::_unscaledDeltaTime = unscaled;
     Time::_unscaledTime.store(Time::unscaledTime() + unscaled, std::memory_order_relaxed);
-    Time::_deltaTime = std::min(unscaled, Time::_maximumDeltaTime) * Time::_timeScale;
+    Time::_deltaTime = std::min(unscaled, Time::_maximumDeltaTime) * Time::timeScale();
     Time::_time += Time::_deltaTime;
     _fixedAccumulator += Time::_deltaTime;
 }
