@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/StoreFlush.h"
 #include "engine/core/Time.h"
 
@@ -39,6 +40,7 @@ Engine::Engine(EngineConfig config) : _config(config) {
     if (!g_current.compare_exchange_strong(expected, this))
         throw std::logic_error("only one Engine may exist at a time");
     Time::Reset();
+    QualitySettings::Reset();
     _scenes = std::make_unique<SceneManager>();
 }
 
@@ -115,7 +117,7 @@ void Engine::AdvanceTime(float realDeltaSeconds) {
     Time::_frameCount.fetch_add(1, std::memory_order_relaxed);
     Time::_unscaledDeltaTime = unscaled;
     Time::_unscaledTime.store(Time::unscaledTime() + unscaled, std::memory_order_relaxed);
-    Time::_deltaTime = std::min(unscaled, Time::_maximumDeltaTime) * Time::_timeScale;
+    Time::_deltaTime = std::min(unscaled, Time::_maximumDeltaTime) * Time::timeScale();
     Time::_time += Time::_deltaTime;
     _fixedAccumulator += Time::_deltaTime;
 }
