@@ -3,6 +3,7 @@
 #include "app/scenes/BombRig.h"
 #include "app/scenes/CameraRig.h"
 #include "app/scenes/ColorGatheringRig.h"
+#include "app/scenes/DeviceRig.h"
 #include "app/scenes/ConverterRig.h"
 #include "app/scenes/GameScreens.h"
 #include "app/scenes/PictureRig.h"
@@ -76,4 +77,5 @@ void BuildGameScene(Scene& scene) {
     ColorGatheringRig::Add(converter);
     BombRig::Add(scene, picture);
     BuildGameScreens(gameSettings.get());
+    BuildDeviceRig();
 }
