@@ -8,7 +8,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/play/MainTargetParticle.h"
+#include "game/play/MainTargetGenerator.h"
 #include "game/play/Tags.h"
 #include "tests/game/play/FluidTestSupport.h"
 
@@ -160,11 +160,10 @@ TEST_F(ColorGatheringSceneTest, ADropMeltedFromAFullyHeatedRedPixelIsGatheredAsR
     Patch("GameSettings", {{"TargetHeatColor", heat.ToHex()}, {"TargetChangeColorByHeat", true}});
     Launch();
     StartWithoutFlames();
-    MainTargetParticle* pixel = ActiveScene().FindObjectsOfType<MainTargetParticle>().front();
-    pixel->TakeDamage(99.9f);
-    const Color hot = pixel->CurrentColor();
+    Main()->TakeDamage(2, 2, 99.9f);
+    const Color hot = Main()->CurrentColor(2, 2);
     EXPECT_LT(std::abs(hot.g - heat.g), std::abs(hot.g - kRed.g)) << "the pixel glows in the heat colour";
-    pixel->TakeDamage(1.0f);
+    Main()->TakeDamage(2, 2, 1.0f);
     for (int i = 0; i < 400 && Store::GetColorQuantity(T::RED) == 0; ++i) Frames(1);
     EXPECT_EQ(Store::GetColorQuantity(T::RED), 1);
     EXPECT_EQ(Store::GetColorQuantity(T::YELLOW), 0);
