@@ -76,10 +76,15 @@ void AchievementManager::ResolvePerkTotalLevelChanged(PerkType perkType) {
     }
 }
 
+// Every awaited task and wait is a named local: this compiler may destroy a temporary in a
+// co_await expression twice.
 Task<void> AchievementManager::ResolveStartLevelAchievements() {
-    co_await ResolveAchievementCategory<ConsecutiveDaysWithLevelCompletedAchievement>();
-    co_await ResolveAchievementCategory<LevelCompletedAchievement>();
-    co_await ResolveAchievementCategory<CoinsGainedAchievement>();
+    Task<void> days = ResolveAchievementCategory<ConsecutiveDaysWithLevelCompletedAchievement>();
+    co_await days;
+    Task<void> levels = ResolveAchievementCategory<LevelCompletedAchievement>();
+    co_await levels;
+    Task<void> coins = ResolveAchievementCategory<CoinsGainedAchievement>();
+    co_await coins;
 }
 
 template <class T>
@@ -92,7 +97,9 @@ bool AchievementManager::Wins(const SkinData& skin) const {
 template <class T>
 Task<void> AchievementManager::ResolveAchievementCategory() {
     const GameSettings& settings = ObjectExtensions::GameSettings(this);
-    for (const auto& skin : settings.GetAllSkinDatas()) {
+    // A named list: the compiler may end a range-for's temporary at the first suspension.
+    const auto skins = settings.GetAllSkinDatas();
+    for (const auto& skin : skins) {
         // Read again for every skin: a panel shown for the one before may have taken frames.
         if (!skin || !Wins<T>(*skin)) continue;
         const std::string name = GameAchievement::Find(skin->GameAchievement)->GetName();
@@ -102,7 +109,9 @@ Task<void> AchievementManager::ResolveAchievementCategory() {
         GameManager* game = ObjectExtensions::GameManager(this);
         if (weapon && game) game->OnWeaponUnlocked(*weapon);
         if (game) game->OnSkinUnlocked(*skin);
-        if (skin->ShowUnlockUI) co_await ShowUnlockUI(skin);
+        if (!skin->ShowUnlockUI) continue;
+        Task<void> panel = ShowUnlockUI(skin);
+        co_await panel;
     }
 }
 
@@ -114,18 +123,23 @@ template Task<void> AchievementManager::ResolveAchievementCategory<PerkLengthAch
 Task<void> AchievementManager::ShowUnlockUI(std::shared_ptr<const SkinData> skinData) {
     const int ticket = ++_lastTicket;
     _panelQueue.push_back(ticket);
-    if (_panelQueue.front() != ticket) co_await WaitUntil([this, ticket] { return _panelQueue.front() == ticket; });
+    if (_panelQueue.front() != ticket) {
+        WaitUntil turn([this, ticket] { return _panelQueue.front() == ticket; });
+        co_await turn;
+    }
     _isUnlockedUiShowing = true;
-    Ref<SkinUnlockedPanelUI> panel(Instantiate(_skinUnlockPanelUiTemplate, glm::vec3(0.0f), glm::quat(1, 0, 0, 0)));
-    if (panel) {
-        panel->Setup(skinData);
+    _openPanel = Instantiate(_skinUnlockPanelUiTemplate, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    if (_openPanel) {
+        _openPanel->Setup(std::move(skinData));
         Ref<AchievementManager> self(this);
-        panel->OnPanelClosed().Add([self] {
+        _openPanel->OnPanelClosed().Add([self] {
             if (self) self->_isUnlockedUiShowing = false;
         });
         // A panel removed without closing (its scene object destroyed) ends the wait too.
-        co_await WaitUntil([this, panel] { return !_isUnlockedUiShowing || !panel; });
+        WaitUntil closed([this] { return !_isUnlockedUiShowing || !_openPanel; });
+        co_await closed;
     }
+    _openPanel = nullptr;
     _isUnlockedUiShowing = false;
     _panelQueue.pop_front();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/flow/GameState.h"
 #include "game/settings/PerkType.h"
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<TremoGameKit::Core::Observer<GameState>> _gameStateObserver;
     std::shared_ptr<TremoGameKit::Core::Observer<PerkType>> _perkLevelChangedSubject;
     bool _isUnlockedUiShowing = false;
+    Ref<SkinUnlockedPanelUI> _openPanel;
     // Panels waiting to show, by ticket; the front one is open while _isUnlockedUiShowing.
     // Each pass waits on its own ticket, so two passes never open two panels at once.
     std::deque<int> _panelQueue;
