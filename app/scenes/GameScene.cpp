@@ -2,6 +2,7 @@
 
 #include "app/scenes/BombRig.h"
 #include "app/scenes/CameraRig.h"
+#include "app/scenes/DeviceRig.h"
 #include "app/scenes/ConverterRig.h"
 #include "app/scenes/GameScreens.h"
 #include "app/scenes/PictureRig.h"
@@ -75,4 +76,5 @@ void BuildGameScene(Scene& scene) {
                               .cellSize = picture.cellSize});
     BombRig::Add(scene, picture);
     BuildGameScreens(gameSettings.get());
+    BuildDeviceRig();
 }

@@ -5,6 +5,7 @@ void Time::Reset() {
     _unscaledDeltaTime = 0.0f;
     _fixedDeltaTime = 0.02f;
     _timeScale = 1.0f;
+    _stopReasons = 0;
     _maximumDeltaTime = 1.0f / 3.0f;
     _time = 0.0;
     _fixedTime = 0.0;

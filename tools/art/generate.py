@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 
 from artlib import color as C  # noqa: E402
 from artlib import png, sheet  # noqa: E402
-from content import drawit, icons, levels, sprites, ui  # noqa: E402
+from content import appicon, drawit, icons, levels, sprites, ui  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 WEAPONS = ("blowtorch", "wheeloffire")
@@ -226,6 +226,17 @@ def build_icons(out, preview):
     return perks, upgrades
 
 
+def build_app_icon(out, preview):
+    """The launcher and window icon, drawn natively at each size the desktop asks for."""
+    files = {}
+    for size in appicon.SIZES:
+        cv = appicon.icon(size)
+        files[str(size)] = out.save("app/icon_%d.png" % size, cv.px)
+        if size == 128:
+            preview.append(("app icon", cv.px, 1))
+    return files
+
+
 TINTABLE = {"button", "panel", "tile", "progress_frame", "progress_fill", "joystick_ring",
             "joystick_knob", "play", "icon_back", "icon_retry", "arrow_left", "arrow_right",
             "roulette_pointer"}
@@ -338,6 +349,7 @@ def main(argv=None):
     }
     manifest["perks"], manifest["upgrades"] = build_icons(out, prev_icons)
     manifest["ui"] = build_ui(out, prev_ui)
+    manifest["app_icon"] = build_app_icon(out, prev_ui)
     pics, soon = build_drawit(out, cat, prev_draw)
     manifest["drawit"] = {"pictures": pics, "coming_soon": soon}
     manifest["normalized_colors"] = [

@@ -66,6 +66,23 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     Time::SetTimeScale(1.0f);
 }
 
+// An ad closing while the player has paused must not start time again.
+TEST_F(LifecycleTest, TimeRunsOnlyWhenNoStopReasonHolds) {
+    LoadScene([](Scene&) { GameObject::Create("a")->AddComponent<Recorder>("a"); });
+    Time::Stop(TimeStopReason::Pause);
+    Time::Stop(TimeStopReason::FullScreenAd);
+    Frames(2);
+    Time::Resume(TimeStopReason::FullScreenAd);
+    Frames(2);
+    EXPECT_EQ(CountOf("a.FixedUpdate"), 0);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(Time::IsStoppedFor(TimeStopReason::Pause));
+    Time::Resume(TimeStopReason::Pause);
+    Frames(2);
+    EXPECT_EQ(CountOf("a.FixedUpdate"), 2);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
 TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndRunsChildrenFirst) {
     GameObject* parent = nullptr;
     LoadScene([&](Scene&) {
