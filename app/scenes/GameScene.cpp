@@ -8,6 +8,7 @@
 #include "app/scenes/GameScreens.h"
 #include "app/scenes/PictureRig.h"
 #include "app/scenes/PlayerRig.h"
+#include "app/scenes/SkinScreens.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/PlayLayers.h"
 #include "app/templates/WeaponTemplates.h"
@@ -66,7 +67,7 @@ void BuildGameScene(Scene& scene) {
                                   GameSceneLayout::PictureHeight + 1.0f) * 0.5f};
     BuildCameraRig({.pictureCentre = {centre, 0.0f},
                     .victorySpawnPoint = {picture.origin + picture.size * glm::vec2(0.5f, 1.0f), -1.0f}});
-    CreateWith<AchievementManager>("AchievementManager");
+    CreateWith<AchievementManager>("AchievementManager", SkinUnlockedPanelTemplate());
     BuildPictureRig(picture);
     CreateWith<BombGenerator>("BombGenerator");
     ResourceConverter* converter = ConverterRig::Add(scene, {.pictureMin = picture.origin,
