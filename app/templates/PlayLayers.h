@@ -22,8 +22,8 @@ constexpr int WeaponOrder = 20;
 constexpr int FlameOrder = 25;
 // Within the colour containers' own camera.
 constexpr int ColorDropOrder = 0;
-constexpr int ColorFillOrder = 1;
-constexpr int ColorJarOrder = 2;
+constexpr int ColorJarOrder = 1;  // light glass behind the fill, so the fill keeps its colour
+constexpr int ColorFillOrder = 2;
 constexpr int ColorGlyphOrder = 3;
 
 // Names the layers and keeps drops from touching the picture: they fall through it. The colour
