@@ -2,6 +2,7 @@
 
 #include "app/scenes/BombRig.h"
 #include "app/scenes/CameraRig.h"
+#include "app/scenes/ColorGatheringRig.h"
 #include "app/scenes/DeviceRig.h"
 #include "app/scenes/ConverterRig.h"
 #include "app/scenes/GameScreens.h"
@@ -69,11 +70,12 @@ void BuildGameScene(Scene& scene) {
     CreateWith<AchievementManager>("AchievementManager", SkinUnlockedPanelTemplate());
     BuildPictureRig(picture);
     CreateWith<BombGenerator>("BombGenerator");
-    ConverterRig::Add(scene, {.pictureMin = picture.origin,
+    ResourceConverter* converter = ConverterRig::Add(scene, {.pictureMin = picture.origin,
                               .pictureMax = picture.origin + picture.size,
                               .converterDrop = picture.origin.y - GameSceneLayout::ConverterMouth,
                               .converterWidth = GameSceneLayout::PictureWidth + 0.5f,
                               .cellSize = picture.cellSize});
+    ColorGatheringRig::Add(converter);
     BombRig::Add(scene, picture);
     BuildGameScreens(gameSettings.get());
     BuildDeviceRig();
