@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
@@ -18,26 +19,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 
-namespace {
-
-std::filesystem::path ExecutableDir(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0, ec);
-    return self.parent_path();
-}
-
-}  // namespace
-
-void GameApp::ConfigurePaths(const char* argv0) {
+void GameApp::ConfigurePaths() {
     Application::SetPersistentDataPath(_options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                 : std::filesystem::path(_options.dataDir));
-    std::filesystem::path assets = _options.assetsDir;
-    if (assets.empty()) {
-        assets = ExecutableDir(argv0) / "assets";
-        std::error_code ec;
-        if (!std::filesystem::is_directory(assets, ec)) assets = ExecutableDir(argv0) / ".." / ".." / "assets";
-    }
+    const std::filesystem::path assets = _options.assetsDir.empty()
+                                             ? Application::DefaultAssetsPath(Application::ExecutableDir())
+                                             : std::filesystem::path(_options.assetsDir);
     Application::SetAssetsPath(std::filesystem::weakly_canonical(assets));
 }
 
@@ -52,8 +39,8 @@ void GameApp::OpenReport() {
     });
 }
 
-int GameApp::Run(const char* argv0) {
-    ConfigurePaths(argv0);
+int GameApp::Run(const char* /*argv0*/) {
+    ConfigurePaths();
     OpenReport();
     if (std::error_code ec; !std::filesystem::is_directory(Application::assetsPath(), ec))
         Debug::LogError("the assets folder " + Application::assetsPath().string() +
@@ -72,7 +59,7 @@ int GameApp::Run(const char* argv0) {
     QuitSignals::Install();
 
     Engine engine({.fixedFrameTime = _options.fixedDt});
-    RenderSystem& render = RenderSystem::Install(engine, _options.headless);
+    RenderSystem& render = RenderSystem::Install(engine, _options.headless, WindowOptions{.icon = "app/icon_128"});
     Application::SetHeadless(render.headless());
     InputSystem::Install(engine);
     TweenManager::Instance();
@@ -84,6 +71,7 @@ int GameApp::Run(const char* argv0) {
     for (long frame = 1; !Application::quitRequested(); ++frame) {
         if (_options.frames && frame > *_options.frames) break;
         engine.RunFrame();
+        _frameStats.Add(frame, engine.profile(), render.stats().drawCalls);
         if (!_options.screenshot.empty() && frame == _options.screenshotFrame) {
             exitCode = render.Screenshot(_options.screenshot) ? 0 : 1;
             break;
@@ -122,5 +110,7 @@ void GameApp::ReportProfile(const Engine& engine) {
     nlohmann::json phases;
     for (int phase = 0; phase < FrameProfile::Count; ++phase)
         phases[FrameProfile::Name(phase)] = engine.profile().ms[phase];
-    Report::Write("profile", {{"last_frame_ms", phases}});
+    nlohmann::json profile = _frameStats.Summary();
+    profile["last_frame_ms"] = phases;
+    Report::Write("profile", profile);
 }

@@ -2,12 +2,14 @@
 
 #include "app/scenes/BombRig.h"
 #include "app/scenes/CameraRig.h"
+#include "app/scenes/ColorGatheringRig.h"
 #include "app/scenes/DeviceRig.h"
 #include "app/scenes/ConverterRig.h"
 #include "app/scenes/GameScreens.h"
 #include "app/scenes/PictureRig.h"
 #include "app/scenes/PlayerRig.h"
 #include "app/scenes/ScreenWidgets.h"
+#include "app/scenes/SkinScreens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "app/templates/EffectTemplates.h"
@@ -92,14 +94,15 @@ void BuildGameScene(Scene& scene) {
                                   GameSceneLayout::PictureHeight + 1.0f) * 0.5f};
     BuildCameraRig({.pictureCentre = {centre, 0.0f},
                     .victorySpawnPoint = {picture.origin + picture.size * glm::vec2(0.5f, 1.0f), -1.0f}});
-    CreateWith<AchievementManager>("AchievementManager");
+    CreateWith<AchievementManager>("AchievementManager", SkinUnlockedPanelTemplate());
     BuildPictureRig(picture);
     CreateWith<BombGenerator>("BombGenerator");
-    ConverterRig::Add(scene, {.pictureMin = picture.origin,
+    ResourceConverter* converter = ConverterRig::Add(scene, {.pictureMin = picture.origin,
                               .pictureMax = picture.origin + picture.size,
                               .converterDrop = picture.origin.y - GameSceneLayout::ConverterMouth,
                               .converterWidth = GameSceneLayout::PictureWidth + 0.5f,
                               .cellSize = picture.cellSize});
+    ColorGatheringRig::Add(converter);
     BombRig::Add(scene, picture);
     BuildGameScreens(gameSettings.get());
     BuildDeviceRig();

@@ -34,8 +34,12 @@ public:
     void Read(const char* field, Color& value);  // "#RRGGBB[AA]" or [r, g, b, a] in 0..1
     void Read(const char* field, std::vector<int>& values);
     void Read(const char* field, std::vector<int>& values, int lowest, int highest);
+    // Colours in either form; entries that are not colours are logged and left out.
+    void Read(const char* field, std::vector<Color>& values);
     // A texture under assets/textures/, by name ("levels/level_01"); none when the file is missing.
     void ReadTexture(const char* field, std::shared_ptr<Texture2D>& texture);
+    // Textures by name; names without a file are logged and left out.
+    void ReadTextures(const char* field, std::vector<std::shared_ptr<Texture2D>>& textures);
     // An image: the whole texture of that name as a sprite.
     void ReadSprite(const char* field, std::shared_ptr<Sprite>& sprite);
 
@@ -102,6 +106,7 @@ private:
     }
     static std::string Number(double value);
     void WrongType(const char* field, const char* expected, const nlohmann::json& got) const;
+    std::optional<Color> ColorFrom(const char* field, const nlohmann::json& json) const;
 
     template <class E>
     std::optional<E> ParseEnum(const char* field, const nlohmann::json& json,

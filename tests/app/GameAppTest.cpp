@@ -8,6 +8,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "engine/core/Debug.h"
@@ -70,6 +72,24 @@ TEST(GameAppTest, ACorruptStoreIsKeptAsideAndTheGameStillStarts) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\"kind\":\"scene\""), std::string::npos);
     EXPECT_NE(text.find("unreadable; kept as prefs.sqlite3.bad-"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+TEST(GameAppTest, TheProfileSummarisesEveryFrameOfTheRun) {
+    Debug::SetConsoleEnabled(false);
+    const fs::path dir = FreshDir("profile");
+    const fs::path report = dir / "report.jsonl";
+    ASSERT_EQ(RunGame(dir, {"--report", report.string()}), 0);
+    std::ifstream in(report);
+    nlohmann::json profile;
+    for (std::string line; std::getline(in, line);)
+        if (auto entry = nlohmann::json::parse(line); entry["kind"] == "profile") profile = entry;
+    ASSERT_FALSE(profile.is_null());
+    EXPECT_EQ(profile["frames"], 3);
+    for (const char* phase : {"update", "render", "fixed"})
+        for (const char* figure : {"mean", "p99", "max"}) EXPECT_TRUE(profile["phases"][phase][figure].is_number()) << phase;
+    EXPECT_TRUE(profile["draw_calls"]["max"].is_number());
+    EXPECT_EQ(profile["worst_frames"].size(), 3u);
     fs::remove_all(dir);
 }
 

@@ -169,9 +169,12 @@ TEST_F(ContentCheckTest, LevelPicturesThatCannotBePlayedAreSkippedWithTheirFileN
         auto levels = Record<LevelSettings>("LevelSettings", {{"Levels", {"levels/Tested"}}});
         ASSERT_TRUE(levels);
         EXPECT_EQ(levels->Levels.size(), c.playable ? 1u : 0u);
-        if (c.logged) EXPECT_EQ(ErrorsNaming(log, c.logged), 1);
-        if (c.logged) EXPECT_TRUE(log.ContainsSubstring("settings/levels/Tested.json"));
-        if (!c.logged) EXPECT_EQ(ErrorsNaming(log, "Tested"), 0);
+        if (c.logged) {
+            EXPECT_EQ(ErrorsNaming(log, c.logged), 1);
+            EXPECT_TRUE(log.ContainsSubstring("settings/levels/Tested.json"));
+        } else {
+            EXPECT_EQ(ErrorsNaming(log, "Tested"), 0);
+        }
     }
     SettingsAssets::Clear();
     auto level = Record<LevelData>("levels/Bombs", {{"Texture", "tested/good"}, {"BombTexture", "tested/bombs_wrong"}});
