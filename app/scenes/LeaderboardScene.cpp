@@ -79,7 +79,7 @@ Animator* BuildClimb(GameObject& panel, RectTransform& scrollContent) {
 }
 
 Leaderboard* BuildPanel(Transform& screen) {
-    RectTransform* content = W::Place("LeaderboardContent", screen, kCentre, {980, 1340}, {0, 80});
+    RectTransform* content = W::Place("LeaderboardContent", screen, kCentre, {980, 1210}, {0, 130});
     W::AddImage(*content, "ui/panel", P::paper, 44.0f);
     Transform& t = content->transform();
     Text* title = W::AddText(*W::Place("Title", t, kTop, {700, 110}, {0, -36}), "TOP PAINTERS", 78.0f, P::ink);
@@ -134,12 +134,12 @@ void BuildLeaderboardScene(Scene& /*scene*/) {
         if (board) board->Close();
     });
 
-    Button* increment = W::MakeButton("IncrementButton", t, kBottom, {560, 160}, {-300, 90}, P::play, "+10 POINTS", 64.0f);
+    Button* increment = W::MakeButton("IncrementButton", t, kBottom, {500, 160}, {-250, 90}, P::play, "+10 POINTS", 64.0f);
     increment->SetSubmitDefault(true);
     increment->onClick().Add([board] {
         if (board) board->ShowLeaderBoardIncrement();
     });
-    Button* close = W::MakeButton("HideButton", t, kBottom, {420, 160}, {330, 90}, P::danger, "CLOSE", 64.0f);
+    Button* close = W::MakeButton("HideButton", t, kBottom, {400, 160}, {280, 90}, P::danger, "CLOSE", 64.0f);
     close->onClick().Add([board] {
         if (board) board->Close();
     });

@@ -34,8 +34,8 @@ constexpr glm::vec2 kViewSize{960, 850};
 SkinUIView CardButton(Transform& card, SkinUIView view) {
     view.button = W::MakeButton("BuyButton", card, kBottom, {260, 120}, {0, 22}, P::play, "");
     Transform& buy = view.button->transform();
-    view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, kLeft, {72, 72}, {16, 4}), "sprites/coin");
-    view.priceText = W::AddText(*W::Place("Price", buy, kRight, {160, 80}, {-16, 4}), "", 54.0f, Color::white(),
+    view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, kLeft, {62, 62}, {12, 4}), "sprites/coin");
+    view.priceText = W::AddText(*W::Place("Price", buy, kRight, {166, 80}, {-14, 4}), "", 50.0f, Color::white(),
                                 TextAnchor::MiddleRight);
     view.unlockedText = W::AddText(*W::Fill("Unlocked", buy, 14.0f), "WEAR", 58.0f);
     view.achievementText = W::AddText(*W::Fill("Achievement", buy, 12.0f), "", 34.0f);

@@ -45,6 +45,8 @@ public:
     void GetAdCoins();
 
     void Start() override;
+    // A skin won or worn while the shop was closed shows as it now is when the shop opens.
+    void OnEnable() override { UpdateUI(); }
     void OnDestroy() override;
 
 private:
