@@ -2,13 +2,17 @@
 
 #include "app/scenes/SceneLauncher.h"
 #include "engine/core/GameObject.h"
+#include "game/device/GameSounds.h"
 #include "game/device/HapticManager.h"
+#include "game/device/UserSettings.h"
 #include "kit/core/GameKitCore.h"
 
 // The run-wide singletons live here; they survive every later scene load.
 void BuildBootScene(Scene& /*scene*/, const std::string& firstScene) {
     GameObject::Create("GameKitCore")->AddComponent<TremoGameKit::Core::GameKitCore>();
     GameObject::Create("HapticManager")->AddComponent<HapticManager>();
+    GameSounds::Configure();
+    UserSettings::Apply();
 
     GameObject* launcher = GameObject::Create("SceneLauncher");
     launcher->AddComponent<SceneLauncher>(firstScene);

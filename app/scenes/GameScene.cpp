@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Joystick.h"
 #include "game/ads/AdsManager.h"
+#include "game/device/GameSounds.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
 #include "game/play/BombGenerator.h"
@@ -74,4 +75,5 @@ void BuildGameScene(Scene& scene) {
                               .cellSize = picture.cellSize});
     BombRig::Add(scene, picture);
     BuildGameScreens(gameSettings.get());
+    GameSounds::PlayMusic(GameSounds::MusicMelt);
 }

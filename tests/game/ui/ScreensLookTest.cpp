@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "game/flow/CacheManager.h"
+#include "game/ui/PauseScreen.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace {
@@ -92,6 +93,27 @@ TEST_F(ScreensLookTest, MenuShopsAndResultScreensDrawTheirButtonsWhereTheyTakePr
     Game()->RestartLevel();
     Frames(2);
     Shot("restarted.png", "LevelRestarted", "LevelCoins");
+}
+
+// The settings panel over the menu, then the pause screen over play and the panel over it.
+TEST_F(ScreensLookTest, SettingsAndPauseDrawTheirButtonsWhereTheyTakePresses) {
+    LaunchInWindow();
+    Press("Menu", "SettingsButton");
+    Frames(1);
+    // Sampled beside the label, on the pill's own colour.
+    ExpectNear(Shot("settings.png", "SOUND", "Value", {0.1f, 0.5f}), kPlayGreen, "sound switch, on");
+    Press("SOUND", "Value");
+    Frames(1);
+    ExpectNear(Shot("settings_sound_off.png", "SOUND", "Value", {0.1f, 0.5f}), Color(0.55f, 0.57f, 0.66f, 1.0f),
+               "sound, off");
+    Press("SOUND", "Value");
+    Press("Settings", "CloseButton");
+
+    Press("Menu", "StartButton");
+    Seconds(1.0f);
+    SceneManager::GetActiveScene().FindObjectOfType<PauseScreen>()->Pause();
+    Frames(1);
+    ExpectNear(Shot("pause.png", "Pause", "ResumeButton", {0.06f, 0.5f}), kPlayGreen, "resume button");
 }
 
 }  // namespace
