@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/CommandLine.h"
+#include "engine/core/FrameStats.h"
 
 class Engine;
 class RenderSystem;
@@ -12,15 +13,20 @@ class RenderSystem;
 class GameApp {
 public:
     explicit GameApp(CommandLine options) : _options(std::move(options)) {}
+    // Another game holds the data folder.
+    static constexpr int kExitAlreadyRunning = 3;
+
     int Run(const char* argv0);
 
 private:
-    void ConfigurePaths(const char* argv0);
+    void ConfigurePaths();
     void OpenReport();
+    void CloseReport();
     void PaceFrame(RenderSystem& render);
     void ReportProfile(const Engine& engine);
 
     CommandLine _options;
     std::chrono::steady_clock::time_point _nextFrame{};
     int _reportListener = -1;
+    FrameStats _frameStats;
 };

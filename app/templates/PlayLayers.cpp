@@ -8,4 +8,7 @@ void PlayLayers::Define() {
     LayerMask::SetLayerName(Fluid, FluidName);
     Physics2D::IgnoreLayerCollision(Target, Fluid);
     Physics2D::IgnoreLayerCollision(Target, Target);
+    LayerMask::SetLayerName(ColorGathering, ColorGatheringName);
+    for (int layer = 0; layer < LayerMask::Count; ++layer)
+        if (layer != ColorGathering) Physics2D::IgnoreLayerCollision(ColorGathering, layer);
 }

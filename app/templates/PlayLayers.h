@@ -5,9 +5,11 @@ namespace PlayLayers {
 
 constexpr int Target = 8;  // what flames and explosions query
 constexpr int Fluid = 9;
+constexpr int ColorGathering = 10;  // the colour containers and their drops, alone together
 
 constexpr const char* TargetName = "TargetParticle";
 constexpr const char* FluidName = "Fluid";
+constexpr const char* ColorGatheringName = "ColorGathering";
 
 // Sorting orders, back to front.
 constexpr int PictureOrder = 0;
@@ -18,8 +20,14 @@ constexpr int JointOrder = 11;
 constexpr int WheelOrder = 19;
 constexpr int WeaponOrder = 20;
 constexpr int FlameOrder = 25;
+// Within the colour containers' own camera.
+constexpr int ColorDropOrder = 0;
+constexpr int ColorFillOrder = 1;
+constexpr int ColorJarOrder = 2;
+constexpr int ColorGlyphOrder = 3;
 
-// Names the layers and keeps drops from touching the picture: they fall through it.
+// Names the layers and keeps drops from touching the picture: they fall through it. The colour
+// containers' layer touches only itself.
 void Define();
 
 }  // namespace PlayLayers

@@ -4,6 +4,12 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "engine/core/Debug.h"
+
+#ifndef MELTPAINT_INSTALLED_ASSETS
+#define MELTPAINT_INSTALLED_ASSETS "../share/meltpaint"
+#endif
+
 namespace {
 
 struct AppState {
@@ -28,6 +34,23 @@ std::filesystem::path Application::DefaultPersistentDataPath() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "meltpaint";
     return std::filesystem::current_path() / "meltpaint-data";
+}
+
+std::filesystem::path Application::DefaultAssetsPath(const std::filesystem::path& executableDir) {
+    const std::filesystem::path beside = executableDir / "assets";
+    const std::filesystem::path installed = (executableDir / MELTPAINT_INSTALLED_ASSETS).lexically_normal();
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+    Debug::LogError("No assets folder: neither " + beside.string() + " nor " + installed.string() +
+                    " exists; pass --assets DIR");
+    return beside;
+}
+
+std::filesystem::path Application::ExecutableDir() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path(ec) : self.parent_path();
 }
 
 const std::filesystem::path& Application::persistentDataPath() {

@@ -15,6 +15,12 @@ public:
 
     static const std::filesystem::path& assetsPath();
     static void SetAssetsPath(std::filesystem::path path);
+    // Where the assets are when `--assets` is not given: `assets/` beside the executable (a build),
+    // else the installed data folder beside its `bin/` (`<prefix>/share/meltpaint`). A source tree
+    // is never searched: an installed game must not pick up whatever checkout lies around it.
+    static std::filesystem::path DefaultAssetsPath(const std::filesystem::path& executableDir);
+    // The folder of the running executable.
+    static std::filesystem::path ExecutableDir();
 
     static bool isDevelopmentBuild();
     static void SetDevelopmentBuild(bool development);

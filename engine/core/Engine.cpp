@@ -6,6 +6,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/QualitySettings.h"
+#include "engine/core/StoreFlush.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -38,6 +40,7 @@ Engine::Engine(EngineConfig config) : _config(config) {
     if (!g_current.compare_exchange_strong(expected, this))
         throw std::logic_error("only one Engine may exist at a time");
     Time::Reset();
+    QualitySettings::Reset();
     _scenes = std::make_unique<SceneManager>();
 }
 
@@ -105,6 +108,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
         _scenes->ProcessPendingLoad();
         FlushGraveyard();
         for (auto& system : _systems) system->EndOfFrame();
+        StoreFlush::EndOfFrame();
     }
 }
 
@@ -209,8 +213,10 @@ void Engine::ForEachLiveComponent(F&& f) {
 
 void Engine::NotifyApplicationPause(bool paused) {
     ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    if (paused) StoreFlush::All();
 }
 
 void Engine::NotifyApplicationQuit() {
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    StoreFlush::All();
 }

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -124,12 +125,14 @@ void ParticleSystem::Step(float dt) {
         return;
     }
     if (!emission.enabled) return;
-    _emitDebt += emission.rateOverTime * dt;
+    // A low quality level thins every emitter out.
+    _emitDebt += emission.rateOverTime * QualitySettings::renderPipeline().particleEmission * dt;
     for (; _emitDebt >= 1.0f; _emitDebt -= 1.0f) Spawn();
 }
 
 void ParticleSystem::Spawn() {
-    if (static_cast<int>(_particles.size()) >= main.maxParticles) return;
+    const float budget = static_cast<float>(main.maxParticles) * QualitySettings::renderPipeline().particleEmission;
+    if (static_cast<float>(_particles.size()) >= budget) return;
     Particle p;
     const float around = Uniform(0.0f, 6.2831853f), reach = std::sqrt(Uniform(0.0f, 1.0f));
     const glm::vec2 disc(std::cos(around) * reach, std::sin(around) * reach);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -106,7 +107,7 @@ void FluidRenderer::SplatTrail(const FluidParticle& drop, const float rgb[3]) {
     const float trail = std::min(speed * kTrailSeconds, _area.dropRadius * 4.0f);
     const float step = _area.dropRadius * 0.5f;
     Splat(position, rgb, 1.0f);
-    if (trail < step) return;
+    if (trail < step || !QualitySettings::renderPipeline().fluidTrails) return;
     const glm::vec2 back = -velocity / speed;
     for (float t = step; t <= trail; t += step) Splat(position + back * t, rgb, 1.0f - 0.5f * t / trail);
 }

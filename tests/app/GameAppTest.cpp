@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace {
@@ -19,9 +27,11 @@ fs::path FreshDir(const std::string& name) {
     return dir;
 }
 
-int RunGame(const fs::path& dataDir, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"meltpaint", "--headless", "--frames", "3", "--fixed-dt", "0.02",
-                                     "--data-dir", dataDir.string(), "--assets", MELTPAINT_SOURCE_DIR "/assets"};
+int RunGame(const fs::path& dataDir, std::vector<std::string> extra = {}, const char* frames = "3") {
+    std::vector<std::string> args = {"meltpaint", "--headless", "--frames", frames, "--fixed-dt", "0.02",
+                                     "--data-dir", dataDir.string()};
+    if (std::find(extra.begin(), extra.end(), "--assets") == extra.end())
+        args.insert(args.end(), {"--assets", MELTPAINT_SOURCE_DIR "/assets"});
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -62,6 +72,84 @@ TEST(GameAppTest, ACorruptStoreIsKeptAsideAndTheGameStillStarts) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\"kind\":\"scene\""), std::string::npos);
     EXPECT_NE(text.find("unreadable; kept as prefs.sqlite3.bad-"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+TEST(GameAppTest, TheProfileSummarisesEveryFrameOfTheRun) {
+    Debug::SetConsoleEnabled(false);
+    const fs::path dir = FreshDir("profile");
+    const fs::path report = dir / "report.jsonl";
+    ASSERT_EQ(RunGame(dir, {"--report", report.string()}), 0);
+    std::ifstream in(report);
+    nlohmann::json profile;
+    for (std::string line; std::getline(in, line);)
+        if (auto entry = nlohmann::json::parse(line); entry["kind"] == "profile") profile = entry;
+    ASSERT_FALSE(profile.is_null());
+    EXPECT_EQ(profile["frames"], 3);
+    for (const char* phase : {"update", "render", "fixed"})
+        for (const char* figure : {"mean", "p99", "max"}) EXPECT_TRUE(profile["phases"][phase][figure].is_number()) << phase;
+    EXPECT_TRUE(profile["draw_calls"]["max"].is_number());
+    EXPECT_EQ(profile["worst_frames"].size(), 3u);
+    fs::remove_all(dir);
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(GameAppTest, ASecondGameOnTheSameDataFolderSaysSoAndStops) {
+    Debug::SetConsoleEnabled(false);
+    const fs::path dir = FreshDir("second");
+    const fs::path report = dir / "report.jsonl";
+    {
+        DataFolderLock running(dir);
+        EXPECT_EQ(RunGame(dir, {"--report", report.string()}), GameApp::kExitAlreadyRunning);
+    }
+    EXPECT_NE(ReadAll(report).find("already running with this data folder"), std::string::npos);
+    EXPECT_EQ(StoredLaunches(dir), 0);
+    ASSERT_EQ(RunGame(dir), 0);
+    EXPECT_EQ(StoredLaunches(dir), 1);
+    fs::remove_all(dir);
+}
+
+// Without content to play the game says what is wrong on a screen and in the log; it never crashes.
+TEST(GameAppTest, AMissingAssetsFolderShowsWhatIsWrongInsteadOfCrashing) {
+    Debug::SetConsoleEnabled(false);
+    const fs::path dir = FreshDir("noassets");
+    const fs::path report = dir / "report.jsonl";
+    ASSERT_EQ(RunGame(dir, {"--report", report.string(), "--assets", (dir / "missing").string(), "--autoplay"}, "30"), 0);
+    const std::string text = ReadAll(report);
+    EXPECT_NE(text.find("does not exist; settings come from the shipped copies"), std::string::npos);
+    EXPECT_NE(text.find("the game cannot start: settings/LevelSettings.json lists no level that can be played"),
+              std::string::npos);
+    fs::remove_all(dir);
+}
+
+TEST(GameAppTest, SwitchesWithoutAMeaningAreRefused) {
+    Debug::SetConsoleEnabled(false);
+    const fs::path dir = FreshDir("switches");
+    const std::vector<std::vector<std::string>> refused = {
+        {"--fixed-dt", "nan"}, {"--fixed-dt", "inf"}, {"--fixed-dt", "-1"}, {"--scene", "NoSuchScene"}};
+    for (const auto& extra : refused) EXPECT_NE(RunGame(dir, extra), 0) << extra[0] << " " << extra[1];
+    fs::remove_all(dir);
+}
+
+// SIGTERM ends a headless run the way closing the window does: the quit hooks run, the store is
+// flushed, the report is finished.
+TEST(GameAppTest, SigtermEndsAHeadlessRunThroughTheQuitPath) {
+    Debug::SetConsoleEnabled(false);
+    const fs::path dir = FreshDir("sigterm");
+    const fs::path report = dir / "report.jsonl";
+    std::thread signaller([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(::getpid(), SIGTERM);
+    });
+    const int code = RunGame(dir, {"--report", report.string()}, "100000000");
+    signaller.join();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(ReadAll(report).find("\"kind\":\"profile\""), std::string::npos);
+    EXPECT_EQ(StoredLaunches(dir), 1);
     fs::remove_all(dir);
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+// The run-wide device services of the boot scene: haptics and the frame-rate watch.
+void BuildDeviceServices();
+
+// What every playable scene adds for them: the quality profiles it applies and, in development
+// builds, the frame-rate readout in a corner.
+void BuildDeviceRig();
