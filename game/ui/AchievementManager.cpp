@@ -97,7 +97,6 @@ bool AchievementManager::Wins(const SkinData& skin) const {
 template <class T>
 Task<void> AchievementManager::ResolveAchievementCategory() {
     const GameSettings& settings = ObjectExtensions::GameSettings(this);
-    // A named list: the compiler may end a range-for's temporary at the first suspension.
     const auto skins = settings.GetAllSkinDatas();
     for (const auto& skin : skins) {
         // Read again for every skin: a panel shown for the one before may have taken frames.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/flow/CacheManager.h"
+#include "game/flow/DateTime.h"
 #include "game/settings/PerkData.h"
 #include "game/settings/SkinData.h"
 #include "game/ui/PerkUpgradeUI.h"
@@ -116,6 +117,23 @@ TEST_F(AchievementsTest, TheFifthArmLengthEverWinsItsSkinAtOnceInTheMenu) {
     EXPECT_TRUE(log.Contains("Weapon 'wheeloffire' unlocked!"));  // won with a skin of it
     EXPECT_EQ(PanelShowing(), "wheeloffire_neon");
     EXPECT_EQ(Game()->GameState(), GameState::Menu);
+}
+
+TEST_F(AchievementsTest, WinningOnTheDayAfterAWinKeepsTheStreakAndWinsItsSkinAtTheNextMenu) {
+    CacheManager::SaveLastLevelCompletedDate(DateTime::Today().AddDays(-1));
+    CacheManager::IncrementConsecutiveDaysWithLevelCompleted();
+    LogCapture log;
+    Launch();
+    EXPECT_FALSE(Unlocked("Skin_WheelOfFire_Candy"));
+    Tap("Menu", "StartButton");
+    Detach(100);
+    ASSERT_EQ(Game()->GameState(), GameState::LevelCompleted);
+    EXPECT_EQ(CacheManager::GetConsecutiveDaysWithLevelCompleted(), 2);
+    EXPECT_FALSE(Unlocked("Skin_WheelOfFire_Candy"));  // won skins wait for the menu
+    Game()->NextLevel();
+    WaitForMenu();
+    EXPECT_TRUE(log.Contains("AchievementManager - Achievement with name 'Win on 2 days in a row (2/2)' achieved!"));
+    EXPECT_EQ(PanelShowing(), "wheeloffire_candy");
 }
 
 TEST_F(AchievementsTest, CoinsEarnedDuringPlayAreRewardedAtTheNextMenu) {

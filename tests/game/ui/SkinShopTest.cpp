@@ -181,6 +181,20 @@ TEST_F(SkinShopTest, TheCoinAchievementNamesTheLifetimeTotalAndTheTarget) {
     EXPECT_EQ(Read(*Row("wheeloffire_gold")).progressText, "Earn 10000 coins (2500/10000)");
 }
 
+TEST_F(SkinShopTest, InADevelopmentBuildUnlockAllSkinsWearsAnyRowForNothing) {
+    Application::SetDevelopmentBuild(true);
+    Patch("DebugSettings", {{"UnlockAllSkins", true}});
+    Launch();
+    OpenShop();
+    for (SkinUI* row : engine->scenes().activeScene()->FindObjectsOfType<SkinUI>())
+        EXPECT_TRUE(Read(*row).unlocked && Read(*row).pressable) << row->skinData()->ID;
+    Press(*Row("blowtorch_candy"));
+    Press(*Row("blowtorch_neon"));
+    EXPECT_EQ(Worn("blowtorch"), "blowtorch_neon");
+    EXPECT_EQ(CacheManager::Coins(), 0);
+    EXPECT_FALSE(CacheManager::GetHasUnlockedSkin(*Row("blowtorch_candy")->skinData()));  // only shown as owned
+}
+
 TEST_F(SkinShopTest, ArrowsShowOnlyTowardsTheRowsOutOfSight) {
     Launch();
     OpenShop();
