@@ -13,9 +13,11 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AudioSystem.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/platform/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 
@@ -62,6 +64,10 @@ int GameApp::Run(const char* /*argv0*/) {
     RenderSystem& render = RenderSystem::Install(engine, _options.headless, WindowOptions{.icon = "app/icon_128"});
     Application::SetHeadless(render.headless());
     InputSystem::Install(engine);
+    AudioSystem::Install(engine, render.headless());
+    // A bot or a screenshot run plays on whatever the desktop does with the window.
+    if (_options.autoplay || !_options.screenshot.empty())
+        if (auto* pump = engine.GetSystem<SdlEventPump>()) pump->SetFollowsFocus(false);
     TweenManager::Instance();
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
@@ -99,7 +105,7 @@ void GameApp::CloseReport() {
 // A window paces itself (vsync, else the target frame rate); a headless run goes flat out.
 void GameApp::PaceFrame(RenderSystem& render) {
     if (render.headless() || _options.fixedDt) return;
-    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    const int fps = Application::effectiveFrameRate() > 0 ? Application::effectiveFrameRate() : 60;
     const auto frame = std::chrono::microseconds(1000000 / fps);
     const auto now = std::chrono::steady_clock::now();
     if (_nextFrame > now) std::this_thread::sleep_until(_nextFrame);

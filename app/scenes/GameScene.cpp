@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Joystick.h"
 #include "game/ads/AdsManager.h"
+#include "game/device/GameSounds.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
 #include "game/play/BombGenerator.h"
@@ -106,4 +107,5 @@ void BuildGameScene(Scene& scene) {
     BombRig::Add(scene, picture);
     BuildGameScreens(gameSettings.get());
     BuildDeviceRig();
+    GameSounds::PlayMusic(GameSounds::MusicMelt);
 }
