@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include <CLI/CLI.hpp>
 
 std::optional<int> CommandLine::Parse(int argc, char** argv) {
@@ -7,13 +10,20 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     cli.add_flag("--headless", headless, "No window; nothing is drawn");
     cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--fixed-dt", fixedDt, "Force every frame to last S seconds (deterministic runs)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::PositiveNumber)
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                const double value = std::strtod(text.c_str(), nullptr);
+                return std::isfinite(value) ? std::string() : "must be a finite number of seconds";
+            },
+            "", "finite"));
     cli.add_option("--seed", seed, "Seed the shared random generator");
     cli.add_option("--data-dir", dataDir, "Folder for the save data (default: $XDG_DATA_HOME/meltpaint)");
     cli.add_option("--assets", assetsDir, "Assets folder (default: next to the executable)");
     cli.add_flag("--dev", dev, "Development build: debug switches and tools");
     cli.add_flag("--offline", offline, "Behave as if the network were down");
-    cli.add_option("--scene", scene, "Start in this scene (GameScene, DrawItScene, Showcase)");
+    cli.add_option("--scene", scene, "Start in this scene (GameScene, DrawItScene, Showcase)")
+        ->check(CLI::IsMember({"GameScene", "DrawItScene", "Showcase"}));
     cli.add_flag("--autoplay", autoplay, "A built-in bot plays");
     cli.add_option("--report", report, "Write JSON lines of what happens to FILE");
     cli.add_option("--screenshot", screenshot, "Write the frame given by --screenshot-frame to FILE (PNG) and quit");

@@ -12,7 +12,9 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 
@@ -56,7 +58,15 @@ int GameApp::Run(const char* argv0) {
     Application::SetDevelopmentBuild(_options.dev);
     Application::SetHeadless(_options.headless);
     if (_options.seed) Random::InitState(*_options.seed);
+    DataFolderLock folderLock(Application::persistentDataPath());
+    if (!folderLock.held()) {
+        Debug::LogError("Meltpaint is already running with this data folder (" +
+                        Application::persistentDataPath().string() + "); close it first or pass another --data-dir");
+        CloseReport();
+        return kExitAlreadyRunning;
+    }
     PlayerPrefs::Open(Application::persistentDataPath());
+    QuitSignals::Install();
 
     Engine engine({.fixedFrameTime = _options.fixedDt});
     RenderSystem& render = RenderSystem::Install(engine, _options.headless);
@@ -77,14 +87,22 @@ int GameApp::Run(const char* argv0) {
         }
         PaceFrame(render);
     }
+    // The one way out, whatever ended the loop: the quit hooks, then every store's flush.
     engine.NotifyApplicationQuit();
+    QuitSignals::Uninstall();
+    Application::ResetQuit();
     ReportProfile(engine);
     PlayerPrefs::Save();
     PlayerPrefs::Close();
+    CloseReport();
+    return exitCode;
+}
+
+void GameApp::CloseReport() {
     // A second run in the same process (tests) must not log every line twice.
     if (_reportListener >= 0) Debug::RemoveListener(_reportListener);
+    _reportListener = -1;
     Report::Close();
-    return exitCode;
 }
 
 // A window paces itself (vsync, else the target frame rate); a headless run goes flat out.

@@ -12,11 +12,15 @@ class RenderSystem;
 class GameApp {
 public:
     explicit GameApp(CommandLine options) : _options(std::move(options)) {}
+    // Another game holds the data folder.
+    static constexpr int kExitAlreadyRunning = 3;
+
     int Run(const char* argv0);
 
 private:
     void ConfigurePaths(const char* argv0);
     void OpenReport();
+    void CloseReport();
     void PaceFrame(RenderSystem& render);
     void ReportProfile(const Engine& engine);
 

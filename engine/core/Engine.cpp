@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/QualitySettings.h"
+#include "engine/core/StoreFlush.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -107,6 +108,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
         _scenes->ProcessPendingLoad();
         FlushGraveyard();
         for (auto& system : _systems) system->EndOfFrame();
+        StoreFlush::EndOfFrame();
     }
 }
 
@@ -211,8 +213,10 @@ void Engine::ForEachLiveComponent(F&& f) {
 
 void Engine::NotifyApplicationPause(bool paused) {
     ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    if (paused) StoreFlush::All();
 }
 
 void Engine::NotifyApplicationQuit() {
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    StoreFlush::All();
 }

@@ -2,38 +2,51 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <unistd.h>
 #include <unordered_map>
 
 #include <sqlite3.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StoreFlush.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// A failed open is tried again this long after, at a frame's end: a store busy in another
+// program or a permission put right comes back without a restart.
+constexpr auto kRetryInterval = std::chrono::seconds(2);
+
+// What a key holds: an integer or a string (a hand-edited row may hold neither).
+struct Value {
+    std::optional<int> integer;
+    std::optional<std::string> text;
+};
+
 struct Store {
-    std::mutex mutex;
+    std::recursive_mutex mutex;
     sqlite3* db = nullptr;
-    // Prepared once per open store: the game reads its perk levels every frame.
-    std::unordered_map<const char*, sqlite3_stmt*> statements;
+    bool readOnly = false;  // opened for reading only: changes live for this run
+    std::unordered_map<std::string, Value> cache;
+    // The frame's changes, committed together at its end; an empty optional deletes the key.
+    std::unordered_map<std::string, std::optional<Value>> pending;
+    bool pendingDeleteAll = false;
     std::filesystem::path file;
     std::filesystem::path folder;  // of the last Open; empty: the persistent data folder
-    bool tried = false;            // a failed open is not retried on every read
+    bool tried = false;
+    Clock::time_point nextRetry{};
+    bool flushRegistered = false;
 };
 
 Store& TheStore() {
     static Store store;
     return store;
-}
-
-// Called with the store's lock held; the statements go before the database they were made for.
-void CloseLocked(Store& store) {
-    for (auto& [sql, statement] : store.statements) sqlite3_finalize(statement);
-    store.statements.clear();
-    sqlite3_close(store.db);
-    store.db = nullptr;
 }
 
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -52,13 +65,37 @@ int CheckIntact(sqlite3* db) {
     return rc;
 }
 
-// The schema, and reads that fail on a file that is not a sound database.
-int Prepare(sqlite3* db) {
-    sqlite3_busy_timeout(db, 2000);
-    int rc = Exec(db, "PRAGMA journal_mode=WAL;");
-    if (rc == SQLITE_OK)
+constexpr const char* kUpsertInt = "INSERT INTO prefs(key, int_value, string_value) VALUES(?1, ?2, NULL) "
+                                   "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, string_value = NULL;";
+constexpr const char* kUpsertText = "INSERT INTO prefs(key, int_value, string_value) VALUES(?1, NULL, ?2) "
+                                    "ON CONFLICT(key) DO UPDATE SET int_value = NULL, string_value = excluded.string_value;";
+constexpr const char* kUpsertNeither = "INSERT INTO prefs(key, int_value, string_value) VALUES(?1, NULL, NULL) "
+                                       "ON CONFLICT(key) DO UPDATE SET int_value = NULL, string_value = NULL;";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1;";
+
+// A table of another layout (a column missing, no unique key) cannot take our writes: that
+// store is as good as damaged.
+int CheckLayout(sqlite3* db) {
+    for (const char* sql : {"SELECT key, int_value, string_value FROM prefs LIMIT 0;", kUpsertInt, kUpsertText}) {
+        sqlite3_stmt* statement = nullptr;
+        const int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_OK) return SQLITE_CORRUPT;
+    }
+    return SQLITE_OK;
+}
+
+// The schema, and reads that fail on a file that is not a sound database. No write waits for
+// another program: a busy store is tried again next frame. WAL with synchronous=NORMAL does not
+// sync every commit yet loses nothing when the process is killed.
+int Prepare(sqlite3* db, bool readOnly) {
+    sqlite3_busy_timeout(db, 0);
+    int rc = readOnly ? SQLITE_OK : Exec(db, "PRAGMA journal_mode=WAL;");
+    if (rc == SQLITE_OK && !readOnly) rc = Exec(db, "PRAGMA synchronous=NORMAL;");
+    if (rc == SQLITE_OK && !readOnly)
         rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT);");
     if (rc == SQLITE_OK) rc = Exec(db, "SELECT count(*) FROM prefs;");
+    if (rc == SQLITE_OK) rc = CheckLayout(db);
     if (rc == SQLITE_OK) rc = CheckIntact(db);
     return rc;
 }
@@ -102,91 +139,199 @@ bool MoveAside(const std::filesystem::path& file) {
     return true;
 }
 
+// A store we may read but not write is opened as it is: writing would leave -wal and -shm
+// files nobody can use, and the player's progress stays untouched.
+bool IsReadOnly(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto status = fs::status(file, ec);
+    if (ec || !fs::is_regular_file(status) || ::access(file.c_str(), R_OK) != 0) return false;
+    // No write bit at all is read-only on purpose, even for a user who could write anyway.
+    constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (status.permissions() & writable) == fs::perms::none || ::access(file.c_str(), W_OK) != 0;
+}
+
 // The open store, or nullptr with `rc` telling why.
-sqlite3* OpenFile(const std::filesystem::path& file, int& rc) {
+sqlite3* OpenFile(const std::filesystem::path& file, bool readOnly, int& rc) {
     sqlite3* db = nullptr;
-    rc = sqlite3_open(file.string().c_str(), &db);
-    if (rc == SQLITE_OK) rc = Prepare(db);
+    if (readOnly) {
+        char* uri = sqlite3_mprintf("file:%q?immutable=1", file.c_str());
+        rc = sqlite3_open_v2(uri, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_free(uri);
+    } else {
+        rc = sqlite3_open(file.string().c_str(), &db);
+    }
+    if (rc == SQLITE_OK) rc = Prepare(db, readOnly);
     if (rc == SQLITE_OK) return db;
     sqlite3_close(db);
     return nullptr;
 }
 
+// Values beyond 32 bits come from hand edits or another program; they saturate rather than wrap.
+int Saturate(sqlite3_int64 value, const std::string& key) {
+    constexpr sqlite3_int64 lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    if (value >= lowest && value <= highest) return static_cast<int>(value);
+    const int saturated = value < lowest ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    Debug::LogWarning("PlayerPrefs: " + key + " holds " + std::to_string(value) + ", beyond 32 bits; reading " +
+                      std::to_string(saturated));
+    return saturated;
+}
+
+// The whole store goes into memory at open: it is small, and every read after is a lookup.
+bool LoadCache(Store& store) {
+    store.cache.clear();
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(store.db, "SELECT key, int_value, string_value FROM prefs;", -1, &rows, nullptr) != SQLITE_OK)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+        if (!key) continue;
+        Value value;
+        if (sqlite3_column_type(rows, 1) != SQLITE_NULL) value.integer = Saturate(sqlite3_column_int64(rows, 1), key);
+        if (sqlite3_column_type(rows, 2) != SQLITE_NULL) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 2));
+            value.text = std::string(text ? text : "", sqlite3_column_bytes(rows, 2));
+        }
+        store.cache[key] = std::move(value);
+    }
+    sqlite3_finalize(rows);
+    if (rc != SQLITE_DONE) Debug::LogError(std::string("PlayerPrefs: read failed: ") + sqlite3_errmsg(store.db));
+    return rc == SQLITE_DONE;
+}
+
+void CloseDb(Store& store) {
+    sqlite3_close(store.db);
+    store.db = nullptr;
+    store.readOnly = false;
+}
+
 // Called with the store's lock held.
 bool OpenLocked(Store& store, const std::filesystem::path& folder) {
-    if (store.db) CloseLocked(store);
+    if (store.db) CloseDb(store);
     store.folder = folder;
     store.tried = true;
+    store.nextRetry = Clock::now() + kRetryInterval;
     const std::filesystem::path dir = folder.empty() ? Application::persistentDataPath() : folder;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     store.file = dir / PlayerPrefs::kFileName;
+    const bool readOnly = IsReadOnly(store.file);
     int rc = SQLITE_OK;
-    store.db = OpenFile(store.file, rc);
-    if (!store.db && IsDamaged(rc) && std::filesystem::exists(store.file, ec)) {
+    store.db = OpenFile(store.file, readOnly, rc);
+    if (!store.db && IsDamaged(rc) && !readOnly && std::filesystem::exists(store.file, ec)) {
         if (!MoveAside(store.file)) return false;
-        store.db = OpenFile(store.file, rc);
+        store.db = OpenFile(store.file, false, rc);
     }
-    if (!store.db)
+    if (store.db && !LoadCache(store)) CloseDb(store);
+    if (!store.db) {
         Debug::LogError("PlayerPrefs: cannot open " + store.file.string() + " (" + sqlite3_errstr(rc) +
-                        "); progress will not be kept this run");
-    return store.db != nullptr;
+                        "); progress will not be kept until it can be opened");
+        return false;
+    }
+    store.readOnly = readOnly;
+    if (readOnly)
+        Debug::LogError("PlayerPrefs: " + store.file.string() +
+                        " is read-only; progress is read from it but not kept this run");
+    return true;
+}
+
+bool Bind(sqlite3_stmt* statement, const std::string& key, const std::optional<Value>& value) {
+    sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (value && value->integer) sqlite3_bind_int64(statement, 2, *value->integer);
+    if (value && value->text)
+        sqlite3_bind_text(statement, 2, value->text->c_str(), static_cast<int>(value->text->size()), SQLITE_TRANSIENT);
+    return true;
+}
+
+int Write(sqlite3* db, const std::string& key, const std::optional<Value>& value) {
+    const char* sql = !value ? kDelete : value->integer ? kUpsertInt : value->text ? kUpsertText : kUpsertNeither;
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc == SQLITE_OK && Bind(statement, key, value)) rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The frame's changes as one transaction. Busy: tried again at the next frame's end. Any other
+// failure (a full disk) drops them and reads the store back, so what the game shows is what the
+// store holds.
+void CommitLocked(Store& store) {
+    if (!store.db) {
+        if (store.tried && Clock::now() >= store.nextRetry && (store.pendingDeleteAll || !store.pending.empty())) {
+            // What the store holds is the player's progress; this run's changes made meanwhile
+            // were never kept and give way to it.
+            if (OpenLocked(store, store.folder)) {
+                Debug::LogWarning("PlayerPrefs: " + store.file.string() + " opened at last; the progress stored there "
+                                  "replaces this run's unsaved changes");
+                store.pending.clear();
+                store.pendingDeleteAll = false;
+            }
+        }
+        return;
+    }
+    if (store.readOnly || (!store.pendingDeleteAll && store.pending.empty())) {
+        if (store.readOnly) {
+            store.pending.clear();
+            store.pendingDeleteAll = false;
+        }
+        return;
+    }
+    int rc = Exec(store.db, "BEGIN IMMEDIATE;");
+    if (rc == SQLITE_OK && store.pendingDeleteAll) rc = Exec(store.db, "DELETE FROM prefs;");
+    for (auto it = store.pending.begin(); rc == SQLITE_OK && it != store.pending.end(); ++it)
+        rc = Write(store.db, it->first, it->second);
+    if (rc == SQLITE_OK) rc = Exec(store.db, "COMMIT;");
+    if (rc == SQLITE_OK) {
+        store.pending.clear();
+        store.pendingDeleteAll = false;
+        return;
+    }
+    const std::string why = sqlite3_errmsg(store.db);
+    Exec(store.db, "ROLLBACK;");
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) return;
+    Debug::LogError("PlayerPrefs: write failed: " + why + "; this frame's " + std::to_string(store.pending.size()) +
+                    " change(s) are not kept");
+    store.pending.clear();
+    store.pendingDeleteAll = false;
+    if (!LoadCache(store)) CloseDb(store);
+}
+
+void RegisterFlushes(Store& store) {
+    if (!store.flushRegistered) {
+        store.flushRegistered = true;
+        StoreFlush::Add([] { PlayerPrefs::Save(); }, StoreFlush::When::PauseAndQuit);
+        StoreFlush::Add(
+            [] {
+                Store& store = TheStore();
+                std::lock_guard lock(store.mutex);
+                CommitLocked(store);
+            },
+            StoreFlush::When::EndOfFrame);
+    }
 }
 
 // Called with the store's lock held; opens the store on first use.
-sqlite3* Db() {
-    Store& store = TheStore();
+void EnsureOpen(Store& store) {
+    RegisterFlushes(store);
     if (!store.db && !store.tried) OpenLocked(store, store.folder);
-    return store.db;
 }
 
-// One of the store's prepared statements, reset and unbound when done with.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (!db) return;
-        sqlite3_stmt*& cached = TheStore().statements[sql];
-        if (!cached && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &cached, nullptr) != SQLITE_OK) {
-            Debug::LogError(std::string("PlayerPrefs: ") + sqlite3_errmsg(db));
-            sqlite3_finalize(cached);
-            cached = nullptr;
-        }
-        _stmt = cached;
-    }
-    ~Statement() {
-        if (!_stmt) return;
-        sqlite3_reset(_stmt);
-        sqlite3_clear_bindings(_stmt);
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    explicit operator bool() const { return _stmt != nullptr; }
-    sqlite3_stmt* get() const { return _stmt; }
-    Statement& Bind(int index, const std::string& text) {
-        sqlite3_bind_text(_stmt, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int index, int value) {
-        sqlite3_bind_int64(_stmt, index, value);
-        return *this;
-    }
-    int Step() { return sqlite3_step(_stmt); }
-
-private:
-    sqlite3_stmt* _stmt = nullptr;
-};
-
-// A row, or nothing: a key that is not there reads quietly as missing, a failed read says so.
-bool StepRow(Statement& query, sqlite3* db) {
-    const int rc = query.Step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Debug::LogError(std::string("PlayerPrefs: read failed: ") + sqlite3_errmsg(db) + "; using the default");
-    return rc == SQLITE_ROW;
+const Value* Find(const std::string& key) {
+    Store& store = TheStore();
+    EnsureOpen(store);
+    auto it = store.cache.find(key);
+    return it == store.cache.end() ? nullptr : &it->second;
 }
 
-void Run(Statement& statement, sqlite3* db) {
-    if (!statement) return;
-    if (statement.Step() != SQLITE_DONE) Debug::LogError(std::string("PlayerPrefs: write failed: ") + sqlite3_errmsg(db));
+void Set(const std::string& key, std::optional<Value> value) {
+    Store& store = TheStore();
+    EnsureOpen(store);
+    if (value)
+        store.cache[key] = *value;
+    else
+        store.cache.erase(key);
+    store.pending[key] = std::move(value);
 }
 
 }  // namespace
@@ -194,6 +339,10 @@ void Run(Statement& statement, sqlite3* db) {
 bool PlayerPrefs::Open(const std::filesystem::path& folder) {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
+    RegisterFlushes(store);
+    if (store.db) CommitLocked(store);
+    store.pending.clear();
+    store.pendingDeleteAll = false;
     return OpenLocked(store, folder);
 }
 
@@ -201,9 +350,13 @@ void PlayerPrefs::Close() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     if (store.db) {
-        Exec(store.db, "PRAGMA wal_checkpoint(TRUNCATE);");
-        CloseLocked(store);
+        CommitLocked(store);
+        if (!store.readOnly) Exec(store.db, "PRAGMA wal_checkpoint(TRUNCATE);");
+        CloseDb(store);
     }
+    store.cache.clear();
+    store.pending.clear();
+    store.pendingDeleteAll = false;
     store.tried = false;
 }
 
@@ -219,72 +372,51 @@ std::filesystem::path PlayerPrefs::path() {
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     std::lock_guard lock(TheStore().mutex);
-    sqlite3* db = Db();
-    Statement query(db, "SELECT int_value FROM prefs WHERE key = ?1 AND int_value IS NOT NULL;");
-    if (!query) return defaultValue;
-    query.Bind(1, key);
-    return StepRow(query, db) ? static_cast<int>(sqlite3_column_int64(query.get(), 0)) : defaultValue;
+    const Value* value = Find(key);
+    return value && value->integer ? *value->integer : defaultValue;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     std::lock_guard lock(TheStore().mutex);
-    sqlite3* db = Db();
-    Statement write(db, "INSERT INTO prefs(key, int_value, string_value) VALUES(?1, ?2, NULL) "
-                        "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, string_value = NULL;");
-    if (!write) return;
-    write.Bind(1, key).Bind(2, value);
-    Run(write, db);
+    Set(key, Value{value, std::nullopt});
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     std::lock_guard lock(TheStore().mutex);
-    sqlite3* db = Db();
-    Statement query(db, "SELECT string_value FROM prefs WHERE key = ?1 AND string_value IS NOT NULL;");
-    if (!query) return defaultValue;
-    query.Bind(1, key);
-    if (!StepRow(query, db)) return defaultValue;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
-    return text ? std::string(text, sqlite3_column_bytes(query.get(), 0)) : defaultValue;
+    const Value* value = Find(key);
+    return value && value->text ? *value->text : defaultValue;
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     std::lock_guard lock(TheStore().mutex);
-    sqlite3* db = Db();
-    Statement write(db, "INSERT INTO prefs(key, int_value, string_value) VALUES(?1, NULL, ?2) "
-                        "ON CONFLICT(key) DO UPDATE SET int_value = NULL, string_value = excluded.string_value;");
-    if (!write) return;
-    write.Bind(1, key).Bind(2, value);
-    Run(write, db);
+    Set(key, Value{std::nullopt, value});
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
     std::lock_guard lock(TheStore().mutex);
-    sqlite3* db = Db();
-    Statement query(db, "SELECT 1 FROM prefs WHERE key = ?1;");
-    if (!query) return false;
-    query.Bind(1, key);
-    return StepRow(query, db);
+    return Find(key) != nullptr;
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     std::lock_guard lock(TheStore().mutex);
-    sqlite3* db = Db();
-    Statement erase(db, "DELETE FROM prefs WHERE key = ?1;");
-    if (!erase) return;
-    erase.Bind(1, key);
-    Run(erase, db);
+    Set(key, std::nullopt);
 }
 
 void PlayerPrefs::DeleteAll() {
-    std::lock_guard lock(TheStore().mutex);
-    if (sqlite3* db = Db())
-        if (Exec(db, "DELETE FROM prefs;") != SQLITE_OK)
-            Debug::LogError(std::string("PlayerPrefs: write failed: ") + sqlite3_errmsg(db));
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    EnsureOpen(store);
+    store.cache.clear();
+    store.pending.clear();
+    store.pendingDeleteAll = true;
 }
 
 void PlayerPrefs::Save() {
-    std::lock_guard lock(TheStore().mutex);
-    if (sqlite3* db = Db())
-        if (Exec(db, "PRAGMA wal_checkpoint(TRUNCATE);") != SQLITE_OK)
-            Debug::LogWarning(std::string("PlayerPrefs: checkpoint failed: ") + sqlite3_errmsg(db));
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    EnsureOpen(store);
+    CommitLocked(store);
+    if (store.db && !store.readOnly)
+        if (Exec(store.db, "PRAGMA wal_checkpoint(TRUNCATE);") != SQLITE_OK)
+            Debug::LogWarning(std::string("PlayerPrefs: checkpoint failed: ") + sqlite3_errmsg(store.db));
 }

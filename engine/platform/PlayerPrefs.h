@@ -5,10 +5,12 @@
 
 // The player's progress: a key-value store of integers and strings in `prefs.sqlite3` in the
 // persistent data folder, table prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT).
-// Every set is committed at once; `Save()` also folds the write-ahead log into the file.
-// A damaged store (not a database, or a bad page) is moved aside (never deleted) and started
-// afresh. One that cannot be opened at all (forbidden, busy) is left alone: the run reads
-// defaults and keeps nothing, saying so once.
+// Reads come from memory. A frame's changes are committed together at the frame's end (through
+// StoreFlush), at a pause and on the way out; `Save()` commits at once and also folds the
+// write-ahead log into the file. A damaged store (not a database, a bad page, a table of another
+// layout) is moved aside (never deleted) and started afresh. One that cannot be opened at all
+// (forbidden, busy) is left alone and tried again later; meanwhile nothing is kept. A read-only
+// one is read but not written.
 class PlayerPrefs {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";

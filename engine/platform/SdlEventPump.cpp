@@ -146,6 +146,11 @@ void SdlEventPump::Handle(const void* sdlEvent, PlatformEvents& events) {
             const KeyCode key = TranslateKey(e.key.keysym.sym);
             const bool down = e.type == SDL_KEYDOWN;
             if (down && !e.key.repeat && key == KeyCode::F11) _window.ToggleFullscreen();
+            // Ctrl+Q leaves the way closing the window does.
+            if (down && e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) {
+                events.quitRequested = true;
+                Application::Quit();
+            }
             if (key != KeyCode::None) events.keys.push_back({key, down, e.key.repeat != 0});
             break;
         }

@@ -1,6 +1,8 @@
 #include "game/flow/CacheManager.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cstdint>
 
 #include "engine/core/Debug.h"
@@ -31,12 +33,17 @@ PublishSubject<UpgradeType>& UpgradeStream() {
     return subject;
 }
 
-// 32-bit arithmetic that wraps instead of overflowing into undefined behaviour.
-int WrappingAdd(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int WrappingSubtract(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+// Stored counters saturate at the ends of 32 bits: a wrapped total would read as a loss.
+int SaturatingAdd(int a, int b, const std::string& key) {
+    const long long sum = static_cast<long long>(a) + b;
+    const int saturated = static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    if (saturated != sum) Debug::LogWarning(key + " is at the end of its range and stays at " + std::to_string(saturated));
+    return saturated;
+}
 
 void AddToInt(const std::string& key, int increment) {
-    PlayerPrefs::SetInt(key, WrappingAdd(PlayerPrefs::GetInt(key), increment));
+    PlayerPrefs::SetInt(key, SaturatingAdd(PlayerPrefs::GetInt(key), increment, key));
 }
 
 }  // namespace
@@ -47,7 +54,7 @@ int CacheManager::TotalCoins() { return PlayerPrefs::GetInt(COINS_TOTAL); }
 
 void CacheManager::AddCoins(int coinsIncrease) {
     const int previous = Coins();
-    const int current = WrappingAdd(previous, coinsIncrease);
+    const int current = SaturatingAdd(previous, coinsIncrease, COINS);
     PlayerPrefs::SetInt(COINS, current);
     AddToInt(COINS_TOTAL, coinsIncrease);
     PublishCoins(previous, current);
@@ -55,7 +62,7 @@ void CacheManager::AddCoins(int coinsIncrease) {
 
 void CacheManager::RemoveCoins(int coinsDecrease) {
     const int previous = Coins();
-    const int current = WrappingSubtract(previous, coinsDecrease);
+    const int current = SaturatingAdd(previous, -std::max(coinsDecrease, -std::numeric_limits<int>::max()), COINS);
     PlayerPrefs::SetInt(COINS, current);
     PublishCoins(previous, current);
 }

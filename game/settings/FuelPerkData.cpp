@@ -1,11 +1,26 @@
 #include "game/settings/FuelPerkData.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/flow/ObjectExtensions.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/UpgradeData.h"
 
+namespace {
+
+float ExtraLevels(const FuelPerkData& perk) {
+    const auto maxFuel = ObjectExtensions::GameSettings(&perk).GetUpgradeData(UpgradeType::MaxFuel);
+    return maxFuel ? maxFuel->GetCurrentValue() : 0.0f;
+}
+
+}  // namespace
+
 bool FuelPerkData::HasReachedMaxLevel() const {
-    const auto maxFuel = ObjectExtensions::GameSettings(this).GetUpgradeData(UpgradeType::MaxFuel);
-    const float extraLevels = maxFuel ? maxFuel->GetCurrentValue() : 0.0f;
-    return static_cast<float>(GetMaxLevel()) + extraLevels <= static_cast<float>(CurrentLevel());
+    return static_cast<float>(GetMaxLevel()) + ExtraLevels(*this) <= static_cast<float>(CurrentLevel());
+}
+
+int FuelPerkData::LevelCap() const {
+    const float cap = std::ceil(static_cast<float>(GetMaxLevel()) + ExtraLevels(*this));
+    return cap >= 0.0f ? static_cast<int>(std::min(cap, 1.0e6f)) : 0;
 }

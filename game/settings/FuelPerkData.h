@@ -8,4 +8,5 @@ public:
     static constexpr const char* kKind = "FuelPerkData";
 
     bool HasReachedMaxLevel() const override;
+    int LevelCap() const override;
 };

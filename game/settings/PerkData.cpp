@@ -3,7 +3,7 @@
 #include "game/flow/CacheManager.h"
 #include "game/settings/SettingsReader.h"
 
-int PerkData::CurrentLevel() const { return CacheManager::GetPerkLevel(PerkType); }
+int PerkData::CurrentLevel() const { return ClampStoredLevel(CacheManager::GetPerkLevel(PerkType)); }
 
 void PerkData::IncreaseLevel() const { CacheManager::IncreasePerkLevel(PerkType, 1); }
 

@@ -1,5 +1,9 @@
 #include "game/settings/UpgradableItemData.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Debug.h"
 #include "game/flow/CacheManager.h"
 #include "game/settings/SettingsReader.h"
 
@@ -12,10 +16,25 @@ bool UpgradableItemData::HasReachedMaxLevel() const { return CurrentLevel() >= G
 int UpgradableItemData::AdsCoinReward() const { return GetCurrentCost() - CacheManager::Coins(); }
 
 int UpgradableItemData::GetCost(int level) const {
-    if (!_useSpecificCostIncrements) return _initialCost + level * _costIncrement;
+    if (!_useSpecificCostIncrements) {
+        // Wide arithmetic: a large price list must saturate, not wrap into a negative price.
+        const long long cost = static_cast<long long>(_initialCost) + static_cast<long long>(level) * _costIncrement;
+        return static_cast<int>(std::clamp<long long>(cost, 0, std::numeric_limits<int>::max()));
+    }
     // Past the top there is nothing left to buy.
     if (level < 0 || level >= static_cast<int>(_costIncrements.size())) return 0;
     return _costIncrements[level];
+}
+
+int UpgradableItemData::ClampStoredLevel(int stored) const {
+    const int cap = std::max(0, LevelCap());
+    if (stored >= 0 && stored <= cap) return stored;
+    const int clamped = std::clamp(stored, 0, cap);
+    if (stored == _reportedStoredLevel) return clamped;
+    _reportedStoredLevel = stored;
+    Debug::LogWarning("stored level " + std::to_string(stored) + " of '" + assetName() + "' is outside 0.." +
+                      std::to_string(cap) + "; playing level " + std::to_string(clamped));
+    return clamped;
 }
 
 int UpgradableItemData::GetMaxLevel() const {

@@ -25,10 +25,16 @@ public:
     virtual int GetCost(int level) const;
 
     int GetMaxLevel() const;
+    // The highest level the content allows; a stored level is read within 0 and this.
+    virtual int LevelCap() const { return GetMaxLevel(); }
     float GetInitialValue() const { return _initialValue; }
     float GetValue(int level) const;
 
     void ReadFields(SettingsReader& reader) override;
+
+protected:
+    // A hand-edited or foreign store may hold any number; play works only within the content.
+    int ClampStoredLevel(int stored) const;
 
 private:
     float _initialValue = 20.0f;
@@ -38,4 +44,5 @@ private:
     int _costIncrement = 10;
     int _maxLevel = 10;
     std::vector<int> _costIncrements;
+    mutable int _reportedStoredLevel = -1;  // said once per value, not at every read
 };

@@ -3,7 +3,7 @@
 #include "game/flow/CacheManager.h"
 #include "game/settings/SettingsReader.h"
 
-int UpgradeData::CurrentLevel() const { return CacheManager::GetUpgradeLevel(UpgradeType); }
+int UpgradeData::CurrentLevel() const { return ClampStoredLevel(CacheManager::GetUpgradeLevel(UpgradeType)); }
 
 void UpgradeData::IncreaseLevel() const { CacheManager::IncreaseUpgradeLevel(UpgradeType, 1); }
 

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "game/flow/CacheManager.h"
 #include "game/settings/SkinData.h"
@@ -106,6 +107,22 @@ TEST_F(CacheManagerTest, CoinsMoveTheBalanceAndOnlyAdditionsTheTotal) {
     EXPECT_EQ(CacheManager::Coins(), 0);
     EXPECT_EQ(CacheManager::TotalCoins(), 110);
     EXPECT_EQ(coins.values, (std::vector<GameCoinTransition>{{5, 15}, {15, 0}}));
+}
+
+// Counters stop at the end of 32 bits: a wrapped lifetime total would read as coins lost.
+TEST_F(CacheManagerTest, CountersSaturateAtTheEndsOfTheirRange) {
+    constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    PlayerPrefs::SetInt("COINS", top - 5);
+    PlayerPrefs::SetInt("COINS_TOTAL", top - 1);
+    CacheManager::AddCoins(100);
+    EXPECT_EQ(CacheManager::Coins(), top);
+    EXPECT_EQ(CacheManager::TotalCoins(), top);
+    PlayerPrefs::SetInt("COINS", bottom + 1);
+    CacheManager::RemoveCoins(top);
+    EXPECT_EQ(CacheManager::Coins(), bottom);
+    PlayerPrefs::SetInt("PERK_TOTAL_LEVEL_Length", top);
+    CacheManager::IncreasePerkLevel(PerkType::Length, 1);
+    EXPECT_EQ(CacheManager::GetTotalPerkLevel(PerkType::Length), top);
 }
 
 TEST_F(CacheManagerTest, APerkResetKeepsItsTotalAndEveryChangeIsPublishedAfterTheWrite) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/flow/CacheManager.h"
 #include "game/settings/FuelPerkData.h"
 #include "game/settings/UpgradeData.h"
@@ -44,6 +46,27 @@ TEST_F(UpgradableItemDataTest, PricesValuesAndTopFollowTheStoredLevel) {
         EXPECT_FLOAT_EQ(perk->GetCurrentValue(), c.value);
         EXPECT_EQ(perk->HasReachedMaxLevel(), c.atTop);
     }
+}
+
+// A stored level is only a number in a file: play reads it within what the content has.
+TEST_F(UpgradableItemDataTest, StoredLevelsOutsideTheContentAreReadAsTheNearestLevel) {
+    Hub(std::make_shared<GameSettings>());
+    auto perk = Record<PerkData>("perks/Clamped", {{"PerkType", "Size"}, {"MaxLevel", 10}});
+    const std::pair<int, int> cases[] = {{10000, 10}, {11, 10}, {10, 10}, {3, 3}, {-1, 0}, {-2000000000, 0}};
+    for (auto [stored, read] : cases) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetInt("PERK_LEVEL_Size", stored);
+        EXPECT_EQ(perk->CurrentLevel(), read);
+        EXPECT_GE(perk->GetCurrentCost(), 0);
+    }
+}
+
+TEST_F(UpgradableItemDataTest, LargePriceListsSaturateInsteadOfTurningNegative) {
+    Hub(std::make_shared<GameSettings>());
+    auto perk = Record<PerkData>("perks/Dear", {{"PerkType", "Bomb"}, {"InitialCost", 2000000000},
+                                                {"CostIncrement", 2000000000}, {"MaxLevel", 10}});
+    PlayerPrefs::SetInt("PERK_LEVEL_Bomb", 5);
+    EXPECT_EQ(perk->GetCurrentCost(), std::numeric_limits<int>::max());
 }
 
 TEST_F(UpgradableItemDataTest, SpecificPricesSetTheNumberOfLevels) {
