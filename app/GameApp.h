@@ -20,6 +20,7 @@ public:
 private:
     void ConfigurePaths(const char* argv0);
     void OpenReport();
+    void StartServices(Engine& engine, bool headless);
     void CloseReport();
     void PaceFrame(RenderSystem& render);
     void ReportProfile(const Engine& engine);

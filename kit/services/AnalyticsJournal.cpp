@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/StoreFlush.h"
 #include "engine/core/Time.h"
 
 namespace TremoGameKit::Analytics {
@@ -30,9 +31,11 @@ off_t CutTornTail(int fd) {
 AnalyticsJournal::AnalyticsJournal(std::filesystem::path file) : _file(std::move(file)) {
     OpenFile();
     _thread = std::thread([this] { Run(); });
+    _flushId = StoreFlush::Add([this] { Flush(); });
 }
 
 AnalyticsJournal::~AnalyticsJournal() {
+    StoreFlush::Remove(_flushId);
     {
         std::lock_guard lock(_mutex);
         _stopping = true;

@@ -17,7 +17,7 @@ namespace TremoGameKit::Analytics {
 // JSON object per line ({"service", "name", "params", "time"}). A thread of its own does the
 // writing, so a frame never waits for the disk. Each batch of whole lines goes out in one
 // append, so a killed game leaves every earlier line intact and at most a torn last one, which
-// the next run cuts off before it appends.
+// the next run cuts off before it appends. A pause and the way out flush it.
 class AnalyticsJournal final : public EngineSystem {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
@@ -51,6 +51,7 @@ private:
     uint64_t _writtenLines = 0;
     bool _stopping = false;
     std::thread _thread;
+    int _flushId = -1;
 };
 
 }  // namespace TremoGameKit::Analytics
