@@ -24,12 +24,12 @@ GameObject* BuildPopup() {
     Canvas* screen = W::MakeScreen("OfflinePopup", 0);
     Transform& t = screen->transform();
     W::AddShape(*W::Fill("Shade", t), kDeepShade, 0.0f);  // takes the presses meant for the game
-    RectTransform* card = W::Place("Card", t, kCentre, {880, 820}, {0, 40});
+    RectTransform* card = W::Place("Card", t, kCentre, {880, 900}, {0, 40});
     W::AddImage(*card, "ui/panel", P::paper, 44.0f);
     Transform& c = card->transform();
-    W::AddImage(*W::Place("Icon", c, kTop, {210, 210}, {0, -60}), "ui/icon_fuel_warning")->SetRaycastTarget(false);
-    W::AddText(*W::Place("Title", c, kTop, {800, 130}, {0, -290}), "NO INTERNET", 96.0f, P::ink);
-    Text* body = W::AddText(*W::Place("Body", c, kTop, {760, 190}, {0, -430}),
+    W::AddImage(*W::Place("Icon", c, kTop, {210, 210}, {0, -50}), "ui/icon_fuel_warning")->SetRaycastTarget(false);
+    W::AddText(*W::Place("Title", c, kTop, {800, 130}, {0, -270}), "NO INTERNET", 96.0f, P::ink);
+    Text* body = W::AddText(*W::Place("Body", c, kTop, {760, 210}, {0, -410}),
                             "Meltpaint needs a connection to go on. Check your network, then try again.", 50.0f,
                             P::muted);
     body->SetWrap(true);
