@@ -16,7 +16,6 @@
 #include "game/play/IKJoint.h"
 #include "game/play/Player.h"
 #include "game/play/TargetGenerator.h"
-#include "game/play/TargetParticle.h"
 #include "game/play/VectorMath.h"
 #include "game/play/Weapon.h"
 #include "game/settings/GameSettings.h"
@@ -92,8 +91,7 @@ void AutoplayPilot::GatherLivePixels() {
         if (!generator) continue;
         for (int x = 0; x < generator->GridWidth(); ++x)
             for (int y = 0; y < generator->GridHeight(); ++y)
-                if (const TargetParticle* t = generator->TargetAt(x, y); t && t->gameObject().activeInHierarchy())
-                    _live.push_back(Flat(t->transform().position()));
+                if (generator->IsAlive(x, y)) _live.push_back(Flat(generator->CellPosition(x, y)));
     }
 }
 

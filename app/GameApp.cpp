@@ -8,40 +8,32 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AudioSystem.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/QuitSignals.h"
+<<<<<<< HEAD
 #include "engine/platform/Reachability.h"
+=======
+#include "engine/platform/SdlEventPump.h"
+>>>>>>> main
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "kit/services/AnalyticsJournal.h"
 #include "kit/services/AnalyticsKit.h"
 #include "kit/services/GameAnalytics.h"
 
-namespace {
-
-std::filesystem::path ExecutableDir(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0, ec);
-    return self.parent_path();
-}
-
-}  // namespace
-
-void GameApp::ConfigurePaths(const char* argv0) {
+void GameApp::ConfigurePaths() {
     Application::SetPersistentDataPath(_options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                 : std::filesystem::path(_options.dataDir));
-    std::filesystem::path assets = _options.assetsDir;
-    if (assets.empty()) {
-        assets = ExecutableDir(argv0) / "assets";
-        std::error_code ec;
-        if (!std::filesystem::is_directory(assets, ec)) assets = ExecutableDir(argv0) / ".." / ".." / "assets";
-    }
+    const std::filesystem::path assets = _options.assetsDir.empty()
+                                             ? Application::DefaultAssetsPath(Application::ExecutableDir())
+                                             : std::filesystem::path(_options.assetsDir);
     Application::SetAssetsPath(std::filesystem::weakly_canonical(assets));
 }
 
@@ -56,9 +48,12 @@ void GameApp::OpenReport() {
     });
 }
 
-int GameApp::Run(const char* argv0) {
-    ConfigurePaths(argv0);
+int GameApp::Run(const char* /*argv0*/) {
+    ConfigurePaths();
     OpenReport();
+    if (std::error_code ec; !std::filesystem::is_directory(Application::assetsPath(), ec))
+        Debug::LogError("the assets folder " + Application::assetsPath().string() +
+                        " does not exist; settings come from the shipped copies and pictures are missing");
     Application::SetDevelopmentBuild(_options.dev);
     Application::SetHeadless(_options.headless);
     if (_options.seed) Random::InitState(*_options.seed);
@@ -73,9 +68,13 @@ int GameApp::Run(const char* argv0) {
     QuitSignals::Install();
 
     Engine engine({.fixedFrameTime = _options.fixedDt});
-    RenderSystem& render = RenderSystem::Install(engine, _options.headless);
+    RenderSystem& render = RenderSystem::Install(engine, _options.headless, WindowOptions{.icon = "app/icon_128"});
     Application::SetHeadless(render.headless());
     InputSystem::Install(engine);
+    AudioSystem::Install(engine, render.headless());
+    // A bot or a screenshot run plays on whatever the desktop does with the window.
+    if (_options.autoplay || !_options.screenshot.empty())
+        if (auto* pump = engine.GetSystem<SdlEventPump>()) pump->SetFollowsFocus(false);
     TweenManager::Instance();
     StartServices(engine, render.headless());
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
@@ -86,6 +85,7 @@ int GameApp::Run(const char* argv0) {
     for (long frame = 1; !Application::quitRequested(); ++frame) {
         if (_options.frames && frame > *_options.frames) break;
         engine.RunFrame();
+        _frameStats.Add(frame, engine.profile(), render.stats().drawCalls);
         if (!_options.screenshot.empty() && frame == _options.screenshotFrame) {
             exitCode = render.Screenshot(_options.screenshot) ? 0 : 1;
             break;
@@ -125,7 +125,7 @@ void GameApp::CloseReport() {
 // A window paces itself (vsync, else the target frame rate); a headless run goes flat out.
 void GameApp::PaceFrame(RenderSystem& render) {
     if (render.headless() || _options.fixedDt) return;
-    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    const int fps = Application::effectiveFrameRate() > 0 ? Application::effectiveFrameRate() : 60;
     const auto frame = std::chrono::microseconds(1000000 / fps);
     const auto now = std::chrono::steady_clock::now();
     if (_nextFrame > now) std::this_thread::sleep_until(_nextFrame);
@@ -136,5 +136,7 @@ void GameApp::ReportProfile(const Engine& engine) {
     nlohmann::json phases;
     for (int phase = 0; phase < FrameProfile::Count; ++phase)
         phases[FrameProfile::Name(phase)] = engine.profile().ms[phase];
-    Report::Write("profile", {{"last_frame_ms", phases}});
+    nlohmann::json profile = _frameStats.Summary();
+    profile["last_frame_ms"] = phases;
+    Report::Write("profile", profile);
 }

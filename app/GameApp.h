@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/CommandLine.h"
+#include "engine/core/FrameStats.h"
 
 class Engine;
 class RenderSystem;
@@ -18,7 +19,7 @@ public:
     int Run(const char* argv0);
 
 private:
-    void ConfigurePaths(const char* argv0);
+    void ConfigurePaths();
     void OpenReport();
     void StartServices(Engine& engine, bool headless);
     void CloseReport();
@@ -28,4 +29,5 @@ private:
     CommandLine _options;
     std::chrono::steady_clock::time_point _nextFrame{};
     int _reportListener = -1;
+    FrameStats _frameStats;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/scenes/GameScene.h"
+#include "app/templates/PlayLayers.h"
 #include "app/templates/TargetTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -11,9 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/play/FluidParticle.h"
 #include "game/play/HardTargetGenerator.h"
-#include "game/play/HardTargetParticle.h"
 #include "game/play/MainTargetGenerator.h"
-#include "game/play/MainTargetParticle.h"
 #include "game/settings/DebugSettings.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/LevelSettings.h"
@@ -63,9 +62,11 @@ void BuildPictureRig(const PicturePlacement& placement) {
     BuildBackdrop(placement);
     const auto fluid = TargetTemplates::Fluid(placement.cellSize);
     auto* main = GameObject::Create("MainTargetGenerator")->AddComponent<MainTargetGenerator>();
-    main->SetTargetParticleTemplate(TargetTemplates::MainTarget(fluid));
+    main->SetFluidParticleTemplate(fluid);
+    main->SetCellLook(TargetTemplates::MainCellLook(), PlayLayers::PictureOrder);
     Place(*main, placement, 0.0f);
     auto* hard = GameObject::Create("HardTargetGenerator")->AddComponent<HardTargetGenerator>();
-    hard->SetTargetParticleTemplate(TargetTemplates::HardTarget(fluid));
+    hard->SetFluidParticleTemplate(fluid);
+    hard->SetCellLook(TargetTemplates::HardCellLook(), PlayLayers::HardPictureOrder);
     Place(*hard, placement, -0.05f);
 }

@@ -1,16 +1,12 @@
 #include "app/templates/TargetTemplates.h"
 
 #include "app/templates/PlayLayers.h"
-#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/play/FluidParticle.h"
-#include "game/play/HardTargetParticle.h"
-#include "game/play/Health.h"
-#include "game/play/MainTargetParticle.h"
 #include "game/play/Tags.h"
 
 namespace {
@@ -19,24 +15,6 @@ namespace {
 std::shared_ptr<Sprite> UnitSprite(const std::string& texture) {
     auto loaded = Texture2D::LoadResource(texture);
     return Sprite::Create(loaded, static_cast<float>(std::max(1, loaded->width())));
-}
-
-template <class T>
-T* BuildTarget(const std::shared_ptr<Sprite>& sprite, const std::shared_ptr<Material>& material, int order,
-               const Template<FluidParticle>& fluid) {
-    GameObject* object = GameObject::Create("Target");
-    object->SetTag(Tags::TARGET_PARTICLE);
-    object->SetLayer(PlayLayers::Target);
-    auto* renderer = object->AddComponent<SpriteRenderer>();
-    renderer->SetSprite(sprite);
-    if (material) renderer->SetSharedMaterial(material);
-    renderer->sortingOrder = order;
-    auto* collider = object->AddComponent<BoxCollider2D>();
-    collider->SetIsTrigger(true);
-    auto* health = object->AddComponent<Health>();
-    T* target = object->AddComponent<T>();
-    target->SetParts({renderer, collider, health, fluid});
-    return target;
 }
 
 }  // namespace
@@ -61,17 +39,6 @@ Template<FluidParticle> TargetTemplates::Fluid(float dropSize) {
     });
 }
 
-Template<TargetParticle> TargetTemplates::MainTarget(Template<FluidParticle> fluid) {
-    auto sprite = UnitSprite("sprites/target_pixel");
-    return Template<TargetParticle>([sprite, fluid = std::move(fluid)]() -> TargetParticle* {
-        return BuildTarget<MainTargetParticle>(sprite, nullptr, PlayLayers::PictureOrder, fluid);
-    });
-}
+std::shared_ptr<Texture2D> TargetTemplates::MainCellLook() { return Texture2D::LoadResource("sprites/target_pixel"); }
 
-Template<TargetParticle> TargetTemplates::HardTarget(Template<FluidParticle> fluid) {
-    auto sprite = UnitSprite("sprites/target_hard");
-    auto material = Material::Create(ShaderKind::HeatBlend);
-    return Template<TargetParticle>([sprite, material, fluid = std::move(fluid)]() -> TargetParticle* {
-        return BuildTarget<HardTargetParticle>(sprite, material, PlayLayers::HardPictureOrder, fluid);
-    });
-}
+std::shared_ptr<Texture2D> TargetTemplates::HardCellLook() { return Texture2D::LoadResource("sprites/target_hard"); }

@@ -2,16 +2,18 @@
 
 #include "engine/core/GameObject.h"
 
-class FluidParticle;
-class TargetParticle;
+#include <memory>
 
-// The pixel targets' templates: a unit square (the generator scales it to its cell) with a
-// trigger collider on the target layer, hit points and a hidden drop of `dropSize` world units.
+class FluidParticle;
+class Texture2D;
+
+// What the pictures are made of: the drop a melted pixel becomes (`dropSize` world units
+// across) and the pattern each kind of cell is drawn with.
 namespace TargetTemplates {
 
 Template<FluidParticle> Fluid(float dropSize);
-Template<TargetParticle> MainTarget(Template<FluidParticle> fluid);
-// Drawn with the heat-blend shader: its "_Factor" makes it glow as it loses hit points.
-Template<TargetParticle> HardTarget(Template<FluidParticle> fluid);
+std::shared_ptr<Texture2D> MainCellLook();
+// A bevelled block: drawn tinted and glowing as it loses hit points.
+std::shared_ptr<Texture2D> HardCellLook();
 
 }  // namespace TargetTemplates

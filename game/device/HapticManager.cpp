@@ -5,6 +5,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/platform/RumbleDevice.h"
+#include "game/device/UserSettings.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void HapticManager::Update() {
 }
 
 void HapticManager::PlayPreset(HapticPresetType presetType, bool canOverlap) {
+    if (!UserSettings::Vibration()) return;
     if (!canOverlap && IsEffectPlaying()) return ReportRequest("preset", false);
     float duration = DefaultVibrationDuration;
     if (Supported()) {
@@ -70,6 +72,7 @@ void HapticManager::PlayPreset(HapticPresetType presetType, bool canOverlap) {
 }
 
 void HapticManager::PlayConstant(float amplitude, float frequency, float duration, bool canOverlap) {
+    if (!UserSettings::Vibration()) return;
     if (!canOverlap && IsEffectPlaying()) return ReportRequest("constant", false);
     if (Supported()) {
         // The frequency shares the strength out between the slow and the fast motor.
@@ -84,6 +87,7 @@ void HapticManager::PlayConstant(float amplitude, float frequency, float duratio
 }
 
 void HapticManager::PlayEmphasis(float /*amplitude*/, float /*frequency*/, bool canOverlap) {
+    if (!UserSettings::Vibration()) return;
     if (!canOverlap && IsEffectPlaying()) return ReportRequest("emphasis", false);
     float duration = DefaultVibrationDuration;
     if (Supported()) {
@@ -97,6 +101,7 @@ void HapticManager::PlayEmphasis(float /*amplitude*/, float /*frequency*/, bool 
 }
 
 void HapticManager::StartLoopEffect(const HapticClip* clip, HapticPresetType fallbackPresetType) {
+    if (!UserSettings::Vibration()) return;
     if (!Supported() || !clip || clip->Duration() <= 0.0f) return PlayPreset(fallbackPresetType, false);
     _loopClip = *clip;
     _loopStep = _loopClip.steps.size() - 1;

@@ -22,7 +22,7 @@ struct HapticClip {
 
 // Vibrations for the whole run, kept from piling up: while one runs (by its counted duration) a
 // request that may not overlap is dropped, so the taps of a fast melt thin out to one per
-// pattern.
+// pattern. With the player's vibration switch off, every request is.
 //
 // The device is a game controller's rumble. Without one, every request falls back to the plain
 // vibration, which counts DefaultVibrationDuration; with nothing to shake at all it is counted

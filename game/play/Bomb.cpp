@@ -12,6 +12,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/BombParticle.h"
+#include "game/play/TargetGenerator.h"
+#include "game/play/TargetGrids.h"
 #include "game/play/PointerBombUI.h"
 #include "game/play/TemplateCatalog.h"
 #include "game/settings/GameSettings.h"
@@ -118,6 +120,9 @@ void Bomb::Explode() {
     const glm::vec3 centre = transform().position();
     const float radius = Settings().BombExplosionRadius;
     Report::Write("bomb", {{"event", "exploded"}, {"type", BombTypeName(_bombType)}});
+    if (const TargetGrids* grids = gameObject().scene()->FindSystem<TargetGrids>())
+        for (TargetGenerator* picture : std::vector<TargetGenerator*>(grids->generators()))
+            picture->DamageCircle(glm::vec2(centre), radius, Settings().BombExplosionDamange);
     for (Collider2D* hit : Physics2D::OverlapCircleAll(glm::vec2(centre), radius, _targetLayer))
         if (Object::IsAlive(hit))
             if (auto* target = hit->GetComponent<TargetParticle>()) target->TakeDamage(Settings().BombExplosionDamange);

@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/play/FluidPool.h"
 
 void FluidParticle::Setup(Color targetColor, Color fluidColor) {
     _targetOriginalColor = targetColor;
@@ -16,8 +17,11 @@ void FluidParticle::OnEnable() {
 
 void FluidParticle::OnDisable() {
     // Find, not make: hiding a drop must not create the list.
-    if (Scene* scene = gameObject().scene())
-        if (ShownFluid* shown = scene->FindSystem<ShownFluid>()) shown->Remove(*this);
+    Scene* scene = gameObject().scene();
+    if (!scene) return;
+    if (ShownFluid* shown = scene->FindSystem<ShownFluid>()) shown->Remove(*this);
+    if (_pooled)
+        if (FluidPool* pool = scene->FindSystem<FluidPool>()) pool->Release(*this);
 }
 
 void ShownFluid::Add(FluidParticle& drop) {

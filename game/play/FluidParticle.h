@@ -28,11 +28,14 @@ public:
 
 private:
     friend class ShownFluid;
+    friend class FluidPool;
 
     SpriteRenderer* _spriteRenderer = nullptr;
     Rigidbody2D* _body = nullptr;  // dies with the drop
     Color _targetOriginalColor;
     int32_t _shownIndex = -1;
+    bool _pooled = false;      // made by a FluidPool: returns to it when switched off
+    bool _pooledFree = false;  // waiting in the pool
 };
 
 // The drops of one scene that are shown (falling), so that the fluid surface walks only those

@@ -12,6 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
+#include "game/play/TargetGenerator.h"
+#include "game/play/TargetGrids.h"
 #include "game/play/TargetParticle.h"
 #include "game/play/Weapon.h"
 #include "game/settings/GameSettings.h"
@@ -119,6 +121,13 @@ void Gun::ApplyDamage() {
     }
     auto perk = ObjectExtensions::GameSettings(this).GetPerkData(PerkType::Damage);
     const float amount = (perk ? perk->GetCurrentValue() : 0.0f) * Time::deltaTime();
+    // The pictures' cells through their grids; the layer's colliders are the bombs' parts.
+    const float radius = 0.5f * size.x;
+    const float halfSegment = std::max(0.0f, 0.5f * length - radius);
+    const glm::vec2 along = length > 0.0f ? glm::vec2(v) / length : glm::vec2(0.0f, 1.0f);
+    if (const TargetGrids* grids = gameObject().scene()->FindSystem<TargetGrids>())
+        for (TargetGenerator* picture : grids->generators())
+            picture->DamageCapsule(centre - along * halfSegment, centre + along * halfSegment, radius, amount);
     for (Collider2D* hit : hits)
         if (auto* target = hit->GetComponent<TargetParticle>()) target->TakeDamage(amount);
 }

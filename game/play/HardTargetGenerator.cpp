@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
+#include "game/play/TemplateCatalog.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/LevelSettings.h"
 
@@ -36,8 +38,26 @@ int HardTargetGenerator::Resolution() const { return ObjectExtensions::GameSetti
 // The level's own heat colour is for its main picture only.
 Color HardTargetGenerator::FixedHeatColor() { return ObjectExtensions::GameSettings(this).TargetHeatColor; }
 
-void HardTargetGenerator::OnTargetKilled(TargetParticle* targetParticle) {
-    TargetGenerator::OnTargetKilled(targetParticle);
+float HardTargetGenerator::Hp() const { return HardTargetParticle::Hp(); }
+float HardTargetGenerator::RegenerationPerSecond() const { return HardTargetParticle::RegenerationPerSecond(); }
+
+Color HardTargetGenerator::HeatColor(Color original, float share) const {
+    return HardTargetParticle::Glow(original, GetHeatColor(), 1.0f - share);
+}
+
+void HardTargetGenerator::OnParticleKilled(int x, int y) {
+    const GameSettings& settings = ObjectExtensions::GameSettings(this);
+    if (!settings.HardTargetDestroyEffect.empty()) {
+        GameObject* effect = Instantiate(TemplateCatalog::Get<GameObject>(settings.HardTargetDestroyEffect),
+                                         CellPosition(x, y), transform().rotation());
+        if (effect) Object::Destroy(effect, 3.0f);
+    }
+    if (settings.HardTargetShouldGenerateParticleWhenMelted) MeltParticle(x, y);
+    else DestroyParticle(x, y);
+}
+
+void HardTargetGenerator::OnTargetKilled(int x, int y) {
+    TargetGenerator::OnTargetKilled(x, y);
     if (GameManager* game = ObjectExtensions::GameManager(this)) game->OnHardResourceDetached();
 }
 

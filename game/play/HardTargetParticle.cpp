@@ -1,28 +1,22 @@
 #include "game/play/HardTargetParticle.h"
 
-#include "engine/render/Renderer.h"
-#include "game/play/Health.h"
-#include "game/play/TemplateCatalog.h"
+#include <algorithm>
+
+#include "game/flow/ObjectExtensions.h"
 #include "game/settings/GameSettings.h"
 
-float HardTargetParticle::Hp() const { return Settings().HardTargetParticleInitialHp; }
-float HardTargetParticle::RegenerationPerSecond() const { return Settings().HardTargetHpRegenerationPerSecond; }
+namespace {
+const GameSettings& Settings() { return ObjectExtensions::GameSettings(nullptr); }
+}  // namespace
 
-void HardTargetParticle::HeatParticle() {
-    if (!Renderer()) return;
-    Material& material = Renderer()->material();
-    material.SetColor("_HeatColor", GetHeatColor());
-    // Not clamped: an overkilling hit glows past the heat colour.
-    material.SetFloat(SHADER_PARAMETER_INTERPOLATOR_FACTOR, 1.0f - Health()->CurrentHp() / Health()->Hp());
-}
+float HardTargetParticle::Hp() { return Settings().HardTargetParticleInitialHp; }
+float HardTargetParticle::RegenerationPerSecond() { return Settings().HardTargetHpRegenerationPerSecond; }
 
-void HardTargetParticle::OnParticleKilled() {
-    const GameSettings& settings = Settings();
-    if (!settings.HardTargetDestroyEffect.empty()) {
-        GameObject* effect = Instantiate(TemplateCatalog::Get<GameObject>(settings.HardTargetDestroyEffect),
-                                         transform().position(), transform().rotation());
-        if (effect) Object::Destroy(effect, 3.0f);
-    }
-    if (settings.HardTargetShouldGenerateParticleWhenMelted) MeltParticle();
-    else DestroyParticle();
+Color HardTargetParticle::Glow(Color original, Color heat, float factor) {
+    Color c = original + (heat - original) * std::clamp(factor, 0.0f, 1.0f);
+    const float glow = std::clamp(factor - 1.0f, 0.0f, 1.0f) * 0.4f;  // an overkill glows
+    c.r += 1.0f * glow;
+    c.g += 0.85f * glow;
+    c.b += 0.55f * glow;
+    return c;
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
+#include "game/play/MainTargetParticle.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/LevelSettings.h"
 
@@ -24,8 +25,13 @@ Color MainTargetGenerator::FixedHeatColor() {
     return ObjectExtensions::GameSettings(this).TargetHeatColor;
 }
 
-void MainTargetGenerator::OnTargetKilled(TargetParticle* targetParticle) {
-    TargetGenerator::OnTargetKilled(targetParticle);
+float MainTargetGenerator::Hp() const { return MainTargetParticle::Hp(); }
+float MainTargetGenerator::RegenerationPerSecond() const { return MainTargetParticle::RegenerationPerSecond(); }
+float MainTargetGenerator::RandomRotationStrength() const { return MainTargetParticle::RandomRotationStrength(); }
+float MainTargetGenerator::RandomScaleStrength() const { return MainTargetParticle::RandomScaleStrength(); }
+
+void MainTargetGenerator::OnTargetKilled(int x, int y) {
+    TargetGenerator::OnTargetKilled(x, y);
     if (GameManager* game = ObjectExtensions::GameManager(this)) game->OnMainResourceDetached();
 }
 

@@ -4,13 +4,20 @@
 
 class LevelData;
 
-// The level's main picture.
+// The level's main picture, made of MainTargetParticle cells.
 class MainTargetGenerator : public TargetGenerator {
 public:
     std::shared_ptr<::Texture2D> Texture2D() override;
     int Resolution() const override;
     Color FixedHeatColor() override;
-    void OnTargetKilled(TargetParticle* targetParticle) override;
+    float Hp() const override;
+    float RegenerationPerSecond() const override;
+    float RandomRotationStrength() const override;
+    float RandomScaleStrength() const override;
+
+protected:
+    void OnParticleKilled(int x, int y) override { MeltParticle(x, y); }
+    void OnTargetKilled(int x, int y) override;
     void OnTargetsGenerated(int numberOfTargets) override;
 
 private:

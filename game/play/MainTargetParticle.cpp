@@ -1,8 +1,13 @@
 #include "game/play/MainTargetParticle.h"
 
+#include "game/flow/ObjectExtensions.h"
 #include "game/settings/GameSettings.h"
 
-float MainTargetParticle::Hp() const { return Settings().TargetParticleInitialHp; }
-float MainTargetParticle::RegenerationPerSecond() const { return Settings().TargetHpRegenerationPerSecond; }
-float MainTargetParticle::RandomRotationStrength() const { return Settings().TargetParticleRandomRotationStrength; }
-float MainTargetParticle::RandomScaleStrength() const { return Settings().TargetParticleRandomScaleStrength; }
+namespace {
+const GameSettings& Settings() { return ObjectExtensions::GameSettings(nullptr); }
+}  // namespace
+
+float MainTargetParticle::Hp() { return Settings().TargetParticleInitialHp; }
+float MainTargetParticle::RegenerationPerSecond() { return Settings().TargetHpRegenerationPerSecond; }
+float MainTargetParticle::RandomRotationStrength() { return Settings().TargetParticleRandomRotationStrength; }
+float MainTargetParticle::RandomScaleStrength() { return Settings().TargetParticleRandomScaleStrength; }

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "game/play/TargetParticle.h"
-
-// A pixel of the main picture: it melts into its drop when its hit points run out.
-class MainTargetParticle final : public TargetParticle {
+// The rules of a cell of the main picture: its hit points, regeneration and geometry noise
+// (it melts into its drop when its hit points run out; MainTargetGenerator holds the cells).
+class MainTargetParticle final {
 public:
-    float Hp() const override;
-    float RegenerationPerSecond() const override;
-    float RandomRotationStrength() const override;
-    float RandomScaleStrength() const override;
-
-protected:
-    void OnParticleKilled() override { MeltParticle(); }
+    static float Hp();
+    static float RegenerationPerSecond();
+    static float RandomRotationStrength();
+    static float RandomScaleStrength();
 };

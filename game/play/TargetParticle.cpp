@@ -1,7 +1,6 @@
 #include "game/play/TargetParticle.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -13,16 +12,6 @@
 #include "game/play/FluidParticle.h"
 #include "game/play/Health.h"
 #include "game/settings/GameSettings.h"
-
-namespace {
-
-// Halves go to the even neighbour.
-int RoundToEven(float value) {
-    const double rounded = std::nearbyint(static_cast<double>(value));
-    return static_cast<int>(std::clamp(rounded, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-}
-
-}  // namespace
 
 void TargetParticle::SetParts(Parts parts) {
     _renderer = parts.renderer;
@@ -139,25 +128,6 @@ void TargetParticle::UpdateRegenerationHealth() {
 bool TargetParticle::HasWork() const {
     if (!_health || _health->CurrentHp() <= 0.0f) return false;
     return _receivedDamageInTimeFrame || (RegenerationPerSecond() > 0.0f && _health->Hp() > _health->CurrentHp());
-}
-
-void TargetParticle::MeltParticle() {
-    if (_collider) _collider->SetEnabled(false);
-    const GameSettings& settings = Settings();
-    const float fluidByTarget = settings.FluidByTarget;
-    const int passes = fluidByTarget >= 1.0f ? RoundToEven(fluidByTarget) : 1;
-    // A share of 0 or less would make every drop infinitely rare: show each one instead.
-    const int spacing = fluidByTarget > 0.0f && fluidByTarget < 1.0f ? std::max(1, RoundToEven(1.0f / fluidByTarget)) : 1;
-    for (int pass = 0; pass < passes; ++pass) {
-        const float offsetX = Random::Range(0.0f, settings.FluidSpawnMaxRandomOffset);
-        const float offsetY = Random::Range(0.0f, settings.FluidSpawnMaxRandomOffset);
-        if (_spawnedParticles % spacing == 0 && _fluid) {
-            _fluid->transform().SetPosition(transform().position() + glm::vec3(offsetX, offsetY, 0.0f));
-            _fluid->gameObject().SetActive(true);
-        }
-        ++_spawnedParticles;
-    }
-    DestroyParticle();
 }
 
 void TargetParticle::DestroyParticle() {

@@ -14,8 +14,9 @@ class Health;
 class Renderer;
 class SpriteRenderer;
 
-// One pixel of a picture (or a bomb part): hit points, a look that heats up, and a fluid drop made
-// hidden at start so that melting creates nothing.
+// A pixel target that is a scene object of its own (a bomb's part, which moves and is found by
+// the physics queries): hit points, a look that heats up, and a fluid drop made hidden at start.
+// A level's pictures hold their pixels as data instead (TargetGenerator).
 //
 // A target with nothing to do (no pending damage flag, nothing to regenerate) leaves the update
 // list and rejoins on its next health change, so a large idle picture costs no frame time.
@@ -54,9 +55,6 @@ public:
     // Kept for the border-colliders mode of the generators.
     void SetCollidersEnabled(bool enabled);
 
-    // Melt passes of every target since the program started.
-    static int32_t spawnedParticles() { return _spawnedParticles; }
-
     void Start() override;
     void Update() override;
 
@@ -64,7 +62,6 @@ protected:
     virtual void HeatParticle();
     virtual void OnParticleKilled() = 0;
 
-    void MeltParticle();
     void DestroyParticle();
     void SetRendererColor(Color color);
     static const GameSettings& Settings();
@@ -76,8 +73,6 @@ private:
     void UpdateRegenerationHealth();
     bool HasWork() const;
     void CreateHiddenFluid();
-
-    static inline int32_t _spawnedParticles = 0;
 
     // Plain values first, pointers after: no padding in an object made once per pixel.
     Color _originalColor;

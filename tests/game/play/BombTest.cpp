@@ -10,7 +10,6 @@
 #include "game/play/BombManager.h"
 #include "game/play/BombParticle.h"
 #include "game/play/Health.h"
-#include "game/play/MainTargetParticle.h"
 #include "game/play/PointerBombUI.h"
 #include "tests/game/play/FluidTestSupport.h"
 
@@ -129,9 +128,10 @@ TEST_F(BombTest, ABombWhoseLastPartMeltsInPlayExplodesAndSetsOffItsNeighbour) {
     EXPECT_EQ(c->KilledTargets(), 0);
     EXPECT_EQ(CountLines(file, "bomb", "exploded"), 2);
     // Every target in reach lost 5 hit points per explosion that reached it: once, not per part.
-    for (MainTargetParticle* target : ActiveScene().FindObjectsOfType<MainTargetParticle>()) {
-        const glm::vec2 at(target->transform().position());
-        const float lost = target->Health()->Hp() - target->Health()->CurrentHp();
+    const MainTargetGenerator& picture = *Main();
+    ForEachCell(picture, [&](int x, int y) {
+        const glm::vec2 at(picture.CellPosition(x, y));
+        const float lost = picture.Hp() - picture.CurrentHp(x, y);
         const int reached = (glm::distance(at, atA) < 3.0f - 0.6f) + (glm::distance(at, atB) < 3.0f - 0.6f);
         const bool outOfReach = glm::distance(at, atA) > 3.0f + 0.6f && glm::distance(at, atB) > 3.0f + 0.6f;
         if (outOfReach) { EXPECT_EQ(lost, 0.0f); }
@@ -141,7 +141,7 @@ TEST_F(BombTest, ABombWhoseLastPartMeltsInPlayExplodesAndSetsOffItsNeighbour) {
         }
         EXPECT_LE(lost, 10.0f);
         EXPECT_EQ(std::fmod(lost, 5.0f), 0.0f);
-    }
+    });
     EXPECT_GT(hardHits, 0);
 }
 
@@ -154,8 +154,7 @@ TEST_F(BombTest, ABombWhosePartsDieOutsidePlayStaysDeadForGood) {
     StartWithoutFlames();
     ASSERT_TRUE(bomb);
     EXPECT_EQ(bomb->KilledTargets(), bomb->TotalTargets());
-    EXPECT_FLOAT_EQ(ActiveScene().FindObjectOfType<MainTargetParticle>()->Health()->CurrentHp(),
-                    ActiveScene().FindObjectOfType<MainTargetParticle>()->Health()->Hp());
+    ForEachCell(*Main(), [&](int x, int y) { EXPECT_FLOAT_EQ(Main()->CurrentHp(x, y), Main()->Hp()); });
 }
 
 TEST_F(BombTest, AFallingBombThatReachesTheFloorWholeIsRemovedWithoutExploding) {
@@ -175,8 +174,7 @@ TEST_F(BombTest, AFallingBombThatReachesTheFloorWholeIsRemovedWithoutExploding) 
     EXPECT_EQ(CountLines(file, "bomb", "spawned"), 1);
     EXPECT_EQ(CountLines(file, "bomb", "lost"), 1);
     EXPECT_EQ(CountLines(file, "bomb", "exploded"), 0);
-    for (MainTargetParticle* target : ActiveScene().FindObjectsOfType<MainTargetParticle>())
-        EXPECT_EQ(target->Health()->CurrentHp(), target->Health()->Hp());
+    ForEachCell(*Main(), [&](int x, int y) { EXPECT_EQ(Main()->CurrentHp(x, y), Main()->Hp()); });
 }
 
 TEST_F(BombTest, EveryEntryIntoPlayStartsOneMoreFallingSequence) {

@@ -10,7 +10,6 @@
 #include "engine/render/Texture2D.h"
 #include "game/play/FluidRenderer.h"
 #include "game/play/GasCylinder.h"
-#include "game/play/MainTargetParticle.h"
 #include "game/settings/GameSettings.h"
 #include "tests/game/play/FluidTestSupport.h"
 
@@ -45,9 +44,8 @@ TEST_F(FluidConverterTest, MeltedPixelsFallIntoTheConverterAndPayCoins) {
         EXPECT_FALSE(drop->gameObject().activeSelf()) << "a drop is published already switched off";
         caught.push_back(drop->TargetOriginalColor());
     });
-    auto targets = ActiveScene().FindObjectsOfType<MainTargetParticle>();
-    ASSERT_GE(targets.size(), 5u);
-    for (int i = 0; i < 5; ++i) targets[i]->TakeDamage(1e6f);
+    ASSERT_GE(Main()->TargetsMade(), 5);
+    for (int i = 0; i < 5; ++i) Main()->TakeDamage(i, 0, 1e6f);
     Seconds(4.0f);
     observer->Dispose();
     Report::Close();

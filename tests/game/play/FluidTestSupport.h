@@ -10,7 +10,9 @@
 #include "game/play/Gun.h"
 #include "game/play/ResourceConverter.h"
 #include "kit/core/Observer.h"
+#include "game/play/MainTargetGenerator.h"
 #include "tests/game/flow/GameSceneFixture.h"
+#include "tests/game/play/CellSupport.h"
 
 // The real melting scene with a way to drop fluid where a test wants it and to watch the coins
 // each payout brings.
@@ -37,6 +39,7 @@ protected:
     }
 
     Scene& ActiveScene() const { return SceneManager::GetActiveScene(); }
+    MainTargetGenerator* Main() const { return ActiveScene().FindObjectOfType<MainTargetGenerator>(); }
     ResourceConverter& Converter() const { return *ActiveScene().FindObjectOfType<ResourceConverter>(); }
 
     // Just above the converter's trigger, so a drop falls in within a few frames.

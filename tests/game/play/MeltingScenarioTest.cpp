@@ -37,10 +37,10 @@ TEST_F(MeltingScenarioTest, TheFlameHeatsAndMeltsPixelsAndEveryMeltAdvancesThePr
     int heated = 0;
     for (int frame = 0; frame < 150 && heated == 0; ++frame) {
         Frames(1);
-        for (int x = 0; x < 40; ++x)
-            for (int y = 0; y < 30; ++y)
-                if (const TargetParticle* t = Main()->TargetAt(x, y); t && t->gameObject().activeSelf())
-                    heated += t->Health()->CurrentHp() < 100.0f && t->CurrentColor() != t->OriginalColor();
+        ForEachCell(*Main(), [&](int x, int y) {
+            if (Main()->IsAlive(x, y))
+                heated += Main()->CurrentHp(x, y) < 100.0f && Main()->CurrentColor(x, y) != Main()->OriginalColor(x, y);
+        });
     }
     EXPECT_GT(heated, 0) << "no pixel lost hit points and changed colour";
     Seconds(4.0f);

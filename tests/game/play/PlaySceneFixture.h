@@ -9,13 +9,12 @@
 #include "engine/input/Joystick.h"
 #include "game/play/CameraController.h"
 #include "game/play/HardTargetGenerator.h"
-#include "game/play/Health.h"
 #include "game/play/MainTargetGenerator.h"
 #include "game/play/Player.h"
 #include "game/play/PlayerTarget.h"
-#include "game/play/TargetParticle.h"
 #include "game/play/Weapon.h"
 #include "tests/game/flow/GameSceneFixture.h"
+#include "tests/game/play/CellSupport.h"
 
 // The real melting scene with pictures drawn by the test. A picture is written as a PNG into the
 // test's assets and becomes the only level; the joystick is driven as the autoplay bot drives it.
@@ -58,11 +57,11 @@ protected:
 
     int LiveTargets(const TargetGenerator& generator) const {
         int live = 0;
-        for (int x = 0; x < generator.GridWidth(); ++x)
-            for (int y = 0; y < generator.GridHeight(); ++y)
-                if (const TargetParticle* t = generator.TargetAt(x, y)) live += t->gameObject().activeSelf() ? 1 : 0;
+        ForEachCell(generator, [&](int x, int y) { live += generator.IsAlive(x, y); });
+        EXPECT_EQ(live, generator.TargetsAlive());
         return live;
     }
+
     void Hold(glm::vec2 direction) { Joystick::SetSimulatedDirection(direction); }
     void Release() { Joystick::SetSimulatedDirection(std::nullopt); }
 };

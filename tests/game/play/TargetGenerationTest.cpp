@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "game/play/FluidPool.h"
 #include "tests/game/play/PlaySceneFixture.h"
 
 namespace {
@@ -18,30 +22,31 @@ TEST_F(TargetGenerationTest, AFortyByThirtyPictureBuildsOneTargetPerPixelOnTheCe
         int x, y;
         glm::vec3 local;
     };
+    const MainTargetGenerator& picture = *Main();
+    EXPECT_FLOAT_EQ(picture.CellSize(), 0.5f);
     for (const Cell& cell : {Cell{0, 0, {0.25f, 0.25f, 0.0f}}, Cell{39, 29, {19.75f, 14.75f, 0.0f}},
                              Cell{7, 20, {3.75f, 10.25f, 0.0f}}}) {
-        const TargetParticle* target = Main()->TargetAt(cell.x, cell.y);
-        ASSERT_TRUE(target);
-        EXPECT_EQ(target->PositionIndexX(), cell.x);
-        EXPECT_EQ(target->PositionIndexY(), cell.y);
-        const glm::vec3 p = target->transform().localPosition();
+        ASSERT_TRUE(picture.IsAlive(cell.x, cell.y));
+        const glm::vec3 p = picture.transform().InverseTransformPoint(picture.CellPosition(cell.x, cell.y));
         EXPECT_NEAR(p.x, cell.local.x, 1e-4f);
         EXPECT_NEAR(p.y, cell.local.y, 1e-4f);
         EXPECT_NEAR(p.z, cell.local.z, 1e-4f);
-        // The cell's 0.5, grown by the random size noise of at most 0.1 per axis.
-        const glm::vec3 s = target->transform().localScale();
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_GE(s[axis], 0.5f);
-            EXPECT_LE(s[axis], 0.6f);
-        }
-        EXPECT_EQ(target->OriginalColor(), Color(0.2f, 0.6f, 0.8f, 1.0f));
-        EXPECT_EQ(target->CurrentColor(), target->OriginalColor());
+        EXPECT_EQ(picture.OriginalColor(cell.x, cell.y), Color(0.2f, 0.6f, 0.8f, 1.0f));
+        EXPECT_EQ(picture.CurrentColor(cell.x, cell.y), picture.OriginalColor(cell.x, cell.y));
+        EXPECT_FLOAT_EQ(picture.CurrentHp(cell.x, cell.y), 100.0f);
+        // Drawn in its colour, in its own texel of the picture's one texture.
+        EXPECT_EQ(Color32(picture.Canvas().texture()->GetPixel(cell.x, cell.y)), Color32(picture.OriginalColor(cell.x, cell.y)));
     }
-    // Every pixel holds its drop ready, hidden.
-    const TargetParticle* corner = Main()->TargetAt(0, 0);
-    ASSERT_TRUE(corner->fluid());
-    EXPECT_FALSE(corner->fluid()->gameObject().activeSelf());
-    EXPECT_TRUE(corner->fluid()->gameObject().CompareTag("Fluid"));
+    ASSERT_TRUE(picture.Renderer());
+    EXPECT_EQ(picture.Renderer()->sprite()->size(), glm::vec2(20.0f, 15.0f)) << "the picture spans 40 × 30 cells of 0.5";
+    // Drops wait hidden for the first melts.
+    const FluidPool* pool = ActiveScene().FindSystem<FluidPool>();
+    ASSERT_TRUE(pool);
+    EXPECT_GT(pool->freeDrops(), 0);
+    FluidParticle* drop = ActiveScene().FindObjectOfType<FluidParticle>(true);
+    ASSERT_TRUE(drop);
+    EXPECT_FALSE(drop->gameObject().activeSelf());
+    EXPECT_TRUE(drop->gameObject().CompareTag("Fluid"));
 }
 
 TEST_F(TargetGenerationTest, TransparentPixelsMakeNothingAndAnyAlphaAboveZeroMakesATarget) {
@@ -49,18 +54,21 @@ TEST_F(TargetGenerationTest, TransparentPixelsMakeNothingAndAnyAlphaAboveZeroMak
     // Column 0: alpha 0; column 1: alpha 1/255; the rest transparent too.
     LaunchWithPicture(4, 3, [](int x, int) { return Color(0.9f, 0.1f, 0.1f, x == 1 ? 1.0f / 255.0f : 0.0f); });
     EXPECT_TRUE(log.Contains("OnMainTargetGenerated. Number of main targets: 3"));
-    EXPECT_EQ(Main()->TargetAt(0, 0), nullptr);
-    const TargetParticle* faint = Main()->TargetAt(1, 2);
-    ASSERT_TRUE(faint);
-    EXPECT_NEAR(faint->OriginalColor().a, 1.0f / 255.0f, 1e-6f);
+    EXPECT_FALSE(Main()->HasTarget(0, 0));
+    ASSERT_TRUE(Main()->HasTarget(1, 2));
+    EXPECT_NEAR(Main()->OriginalColor(1, 2).a, 1.0f / 255.0f, 1e-6f);
 }
 
-TEST_F(TargetGenerationTest, AnEmptyPictureReportsNoTargetsAndStillEndsLoading) {
+// A picture with nothing to melt could never be won: the level is skipped, and with no other
+// level the game says so on a screen rather than starting a level without end.
+TEST_F(TargetGenerationTest, AnEmptyPictureIsSkippedAndTheGameSaysWhy) {
     LogCapture log;
-    LaunchWithPicture(6, 6, [](int, int) { return Color::clear(); });
-    EXPECT_TRUE(log.Contains("OnMainTargetGenerated. Number of main targets: 0"));
-    EXPECT_TRUE(log.Contains("OnHardTargetGenerated. Number of hard targets: 0"));
-    EXPECT_EQ(Game()->GameState(), GameState::Menu);
+    SavePicture("picture", 6, 6, [](int, int) { return Color::clear(); });
+    UseLevel({{"Texture", "test/picture"}});
+    Start();
+    EXPECT_TRUE(log.ContainsSubstring("settings/levels/Test_Play.json: field 'Texture' has no opaque pixel"));
+    EXPECT_TRUE(log.ContainsSubstring("the game cannot start: settings/LevelSettings.json lists no level"));
+    EXPECT_FALSE(Game());
 }
 
 TEST_F(TargetGenerationTest, TheHardLayerIsResampledToCoverTheMainPictureAndCountsToo) {
@@ -81,11 +89,11 @@ TEST_F(TargetGenerationTest, TheHardLayerIsResampledToCoverTheMainPictureAndCoun
         EXPECT_EQ(Game()->GetMaxProgress(), c.mainWidth * c.mainHeight + 300);
         EXPECT_FALSE(Hard()->HasResizedTexture());
         // Cells of one local unit, no noise: the layer spans the same 20 × 15 as the picture.
-        const TargetParticle* last = Hard()->TargetAt(19, 14);
-        ASSERT_TRUE(last);
-        EXPECT_NEAR(last->transform().localPosition().x, 19.5f, 1e-4f);
-        EXPECT_NEAR(last->transform().localPosition().y, 14.5f, 1e-4f);
-        EXPECT_NEAR(last->transform().localScale().x, 1.0f, 1e-5f);
+        ASSERT_TRUE(Hard()->IsAlive(19, 14));
+        const glm::vec3 last = Hard()->transform().InverseTransformPoint(Hard()->CellPosition(19, 14));
+        EXPECT_NEAR(last.x, 19.5f, 1e-4f);
+        EXPECT_NEAR(last.y, 14.5f, 1e-4f);
+        EXPECT_FLOAT_EQ(Hard()->CellSize(), 1.0f);
         engine.reset();
     }
 }
@@ -100,19 +108,22 @@ TEST_F(TargetGenerationTest, TheMainLayerTakesTheLevelsHeatColourAndTheHardLayer
     Launch();
     const Color settingsHeat = ObjectExtensions::GameSettings(nullptr).TargetHeatColor;
     ASSERT_NE(settingsHeat, Color(0.0f, 1.0f, 0.0f, 1.0f));
-    EXPECT_EQ(Main()->TargetAt(0, 0)->GetHeatColor(), Color(0.0f, 1.0f, 0.0f, 1.0f));
-    EXPECT_EQ(Hard()->TargetAt(0, 0)->GetHeatColor(), settingsHeat);
+    EXPECT_EQ(Main()->GetHeatColor(), Color(0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(Hard()->GetHeatColor(), settingsHeat);
 }
 
 TEST_F(TargetGenerationTest, BorderCollidersOnlyLeavesInnerPixelsUntouchableUntilANeighbourMelts) {
     Patch("GameSettings", {{"TargetParticleEnableBorderCollidersOnly", true}});
     LaunchWithPicture(5, 5);
-    auto colliderOn = [this](int x, int y) { return Main()->TargetAt(x, y)->collider()->enabled(); };
+    auto colliderOn = [this](int x, int y) { return Main()->IsReachable(x, y); };
     EXPECT_TRUE(colliderOn(0, 0));
     EXPECT_TRUE(colliderOn(4, 2));
     EXPECT_FALSE(colliderOn(2, 2));
     EXPECT_FALSE(colliderOn(1, 1));
-    Main()->TargetAt(1, 2)->TakeDamage(1000.0f);
+    // An explosion over the whole picture reaches the border only.
+    EXPECT_EQ(Main()->DamageCircle(Main()->CellPosition(2, 2), 10.0f, 1.0f), 16);
+    EXPECT_FLOAT_EQ(Main()->CurrentHp(2, 2), 100.0f);
+    Main()->TakeDamage(1, 2, 1000.0f);
     EXPECT_TRUE(colliderOn(2, 2));
     EXPECT_TRUE(colliderOn(2, 1));
     EXPECT_FALSE(colliderOn(3, 2));

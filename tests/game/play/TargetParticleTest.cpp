@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Renderer.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "game/play/FluidParticle.h"
+#include "game/play/FluidPool.h"
 #include "game/play/HardTargetParticle.h"
 #include "tests/game/play/PlaySceneFixture.h"
 
@@ -18,51 +19,47 @@ protected:
     }
 };
 
-TEST_F(TargetParticleTest, HealthChangesAreIgnoredOnceDeadAndAZeroChangeRaisesNothing) {
+TEST_F(TargetParticleTest, HealthChangesAreIgnoredOnceDeadAndAZeroChangeDoesNothing) {
     LaunchLayers();
-    TargetParticle* target = Main()->TargetAt(1, 1);
-    ::Health& health = *target->Health();
-    std::vector<std::string> events;
-    health.OnHealthChanged().Add([&] { events.push_back("changed"); });
-    health.OnUnitKilled().Add([&] { events.push_back("killed"); });
-    int damaged = 0, killed = 0;
-    target->OnDamaged().Add([&](TargetParticle*) { ++damaged; });
-    target->OnKilled().Add([&](TargetParticle*) { ++killed; });
-
-    health.AddHealth(0.0f);
-    EXPECT_TRUE(events.empty());
-    target->TakeDamage(97.0f);
-    events.clear();
-    target->TakeDamage(10.0f);  // 3 → −7
-    EXPECT_EQ(events, (std::vector<std::string>{"changed", "killed"}));
-    EXPECT_FLOAT_EQ(health.CurrentHp(), -7.0f);
-    target->TakeDamage(5.0f);
-    health.AddHealth(50.0f);
-    EXPECT_FLOAT_EQ(health.CurrentHp(), -7.0f);
-    EXPECT_EQ(killed, 1);
-    EXPECT_EQ(damaged, 3);  // raised for the dead target too
-    EXPECT_EQ(Game()->DetachedResources(), 1);
+    MainTargetGenerator& picture = *Main();
+    picture.AddHealth(1, 1, 0.0f);
+    EXPECT_FALSE(picture.HasWork(1, 1)) << "a change of 0 is no change";
+    picture.TakeDamage(1, 1, 97.0f);
+    EXPECT_TRUE(picture.HasWork(1, 1));
+    picture.TakeDamage(1, 1, 10.0f);  // 3 → −7
+    EXPECT_FLOAT_EQ(picture.CurrentHp(1, 1), -7.0f);
+    EXPECT_FALSE(picture.IsAlive(1, 1));
+    picture.TakeDamage(1, 1, 5.0f);
+    picture.AddHealth(1, 1, 50.0f);
+    EXPECT_FLOAT_EQ(picture.CurrentHp(1, 1), -7.0f);
+    EXPECT_EQ(Game()->DetachedResources(), 1) << "reported once";
+    EXPECT_EQ(picture.TargetsAlive(), 15);
 }
 
-TEST_F(TargetParticleTest, APixelBlendsTowardsItsHeatColourAsItLosesHitPoints) {
+TEST_F(TargetParticleTest, APixelBlendsTowardsItsHeatColourAsItLosesHitPointsAndIsDrawnSo) {
     LaunchLayers();
-    TargetParticle* target = Main()->TargetAt(2, 2);
-    const Color original = target->OriginalColor(), heat = target->GetHeatColor();
-    EXPECT_EQ(target->CurrentColor(), original);
-    target->TakeDamage(75.0f);
-    EXPECT_EQ(target->CurrentColor(), heat + (original - heat) * 0.25f);
+    const MainTargetGenerator& picture = *Main();
+    const Color original = picture.OriginalColor(2, 2), heat = picture.GetHeatColor();
+    EXPECT_EQ(picture.CurrentColor(2, 2), original);
+    Main()->TakeDamage(2, 2, 75.0f);
+    const Color expected = heat + (original - heat) * 0.25f;
+    EXPECT_EQ(picture.CurrentColor(2, 2), expected);
+    EXPECT_EQ(Color32(picture.Canvas().texture()->GetPixel(2, 2)), Color32(expected));
+    EXPECT_EQ(Color32(picture.Canvas().texture()->GetPixel(1, 2)), Color32(original)) << "its neighbour is untouched";
 }
 
 TEST_F(TargetParticleTest, AHardCellGlowsByFactorUnclampedPastDeath) {
     LaunchLayers();
-    TargetParticle* hard = Hard()->TargetAt(0, 0);
-    ASSERT_TRUE(hard);
-    const Material& material = *hard->Renderer()->sharedMaterial();
-    EXPECT_FLOAT_EQ(material.GetFloat(HardTargetParticle::SHADER_PARAMETER_INTERPOLATOR_FACTOR), 0.0f);
-    hard->TakeDamage(17.0f);
-    hard->TakeDamage(10.0f);  // 3 → −7 of 20
-    EXPECT_NEAR(material.GetFloat("_Factor"), 1.35f, 1e-5f);
-    EXPECT_EQ(hard->CurrentColor(), hard->OriginalColor());
+    HardTargetGenerator& hard = *Hard();
+    ASSERT_TRUE(hard.IsAlive(0, 0));
+    EXPECT_FLOAT_EQ(hard.HeatFactor(0, 0), 0.0f);
+    EXPECT_EQ(hard.CurrentColor(0, 0), hard.OriginalColor(0, 0));
+    hard.TakeDamage(0, 0, 17.0f);
+    EXPECT_NEAR(hard.HeatFactor(0, 0), 0.85f, 1e-5f);
+    hard.TakeDamage(0, 0, 10.0f);  // 3 → −7 of 20
+    EXPECT_NEAR(hard.HeatFactor(0, 0), 1.35f, 1e-5f);
+    const Color glow = HardTargetParticle::Glow(hard.OriginalColor(0, 0), hard.GetHeatColor(), 1.35f);
+    EXPECT_NEAR(glow.r, hard.GetHeatColor().r + 0.35f * 0.4f, 1e-5f) << "an overkill glows past the heat colour";
 }
 
 TEST_F(TargetParticleTest, AHardCellLeftAloneRegainsHitPointsOnEveryOtherFrame) {
@@ -74,67 +71,92 @@ TEST_F(TargetParticleTest, AHardCellLeftAloneRegainsHitPointsOnEveryOtherFrame) 
         SCOPED_TRACE(c.heatLook ? "heat look on" : "heat look off");
         Patch("GameSettings", {{"TargetChangeColorByHeat", c.heatLook}});
         LaunchLayers();
-        TargetParticle* hard = Hard()->TargetAt(1, 1);
-        hard->TakeDamage(10.0f);
+        Hard()->TakeDamage(1, 1, 10.0f);
         Seconds(1.0f);
-        EXPECT_NEAR(hard->Health()->CurrentHp(), 10.0f + c.perSecond, 0.1f);
+        EXPECT_NEAR(Hard()->CurrentHp(1, 1), 10.0f + c.perSecond, 0.1f);
         engine.reset();
     }
 }
 
-TEST_F(TargetParticleTest, AnIdlePixelLeavesTheUpdateListAndRejoinsWhenHit) {
+TEST_F(TargetParticleTest, AnIdlePictureLeavesTheUpdateListAndRejoinsWhenHit) {
     LaunchLayers();
-    TargetParticle* pixel = Main()->TargetAt(0, 3);
-    TargetParticle* hard = Hard()->TargetAt(0, 1);
-    EXPECT_FALSE(pixel->updateEnabled());
-    EXPECT_FALSE(hard->updateEnabled());
-    pixel->TakeDamage(10.0f);
-    hard->TakeDamage(5.0f);
-    EXPECT_TRUE(pixel->updateEnabled());
+    MainTargetGenerator& picture = *Main();
+    HardTargetGenerator& hard = *Hard();
+    EXPECT_FALSE(picture.updateEnabled());
+    EXPECT_FALSE(hard.updateEnabled());
+    picture.TakeDamage(0, 3, 10.0f);
+    hard.TakeDamage(0, 1, 5.0f);
+    EXPECT_TRUE(picture.updateEnabled());
+    EXPECT_TRUE(picture.HasWork(0, 3));
     Frames(2);
     // Nothing regenerates a main pixel: it is idle again though damaged; the hard cell keeps
     // healing until full, then idles too.
-    EXPECT_FALSE(pixel->updateEnabled());
-    EXPECT_FLOAT_EQ(pixel->Health()->CurrentHp(), 90.0f);
-    EXPECT_TRUE(hard->updateEnabled());
+    EXPECT_FALSE(picture.HasWork(0, 3));
+    EXPECT_FALSE(picture.updateEnabled());
+    EXPECT_FLOAT_EQ(picture.CurrentHp(0, 3), 90.0f);
+    EXPECT_TRUE(hard.updateEnabled());
     Seconds(6.0f);
-    EXPECT_GE(hard->Health()->CurrentHp(), 20.0f);
-    EXPECT_FALSE(hard->updateEnabled());
+    EXPECT_GE(hard.CurrentHp(0, 1), 20.0f);
+    EXPECT_FALSE(hard.updateEnabled());
 }
 
-TEST_F(TargetParticleTest, AMeltedPixelShowsItsDropAndEveryNthMeltDoesWhenShared) {
+TEST_F(TargetParticleTest, AMeltedPixelShowsADropOfItsColourAndEveryNthMeltDoesWhenShared) {
     Patch("GameSettings", {{"FluidByTarget", 0.25f}});
     LaunchLayers();
-    const int32_t before = TargetParticle::spawnedParticles();
+    MainTargetGenerator& picture = *Main();
+    const int32_t before = TargetGenerator::spawnedParticles();
+    int shownBefore = static_cast<int>(ActiveScene().FindObjectsOfType<FluidParticle>().size());
     for (int i = 0; i < 4; ++i) {
-        TargetParticle* pixel = Main()->TargetAt(i, 0);
-        FluidParticle* drop = pixel->fluid();
-        const glm::vec3 at = pixel->transform().position();
-        pixel->TakeDamage(1000.0f);
-        EXPECT_FALSE(pixel->gameObject().activeSelf());
-        EXPECT_FALSE(pixel->collider()->enabled());
-        EXPECT_EQ(drop->gameObject().activeSelf(), (before + i) % 4 == 0) << "melt " << i;
-        if (drop->gameObject().activeSelf()) {
+        const glm::vec3 at = picture.CellPosition(i, 0);
+        picture.TakeDamage(i, 0, 1000.0f);
+        EXPECT_FALSE(picture.IsAlive(i, 0));
+        EXPECT_EQ(picture.Canvas().texture()->GetPixel(i, 0).a, 0.0f) << "a melted gap";
+        const auto shown = ActiveScene().FindObjectsOfType<FluidParticle>();
+        const bool showsDrop = (before + i) % 4 == 0;
+        EXPECT_EQ(static_cast<int>(shown.size()), shownBefore + (showsDrop ? 1 : 0)) << "melt " << i;
+        if (showsDrop) {
+            FluidParticle* drop = nullptr;
+            for (FluidParticle* d : shown)
+                if (glm::distance(glm::vec2(d->transform().position()), glm::vec2(at)) < 0.2f) drop = d;
+            ASSERT_TRUE(drop);
             const glm::vec3 p = drop->transform().position();
             EXPECT_GE(p.x, at.x);
             EXPECT_LE(p.x, at.x + 0.1f + 1e-4f);
             EXPECT_GE(p.y, at.y);
-            EXPECT_EQ(drop->TargetOriginalColor(), pixel->OriginalColor());
+            EXPECT_EQ(drop->TargetOriginalColor(), picture.OriginalColor(i, 0));
         }
+        shownBefore = static_cast<int>(shown.size());
     }
-    EXPECT_EQ(TargetParticle::spawnedParticles(), before + 4);
+    EXPECT_EQ(TargetGenerator::spawnedParticles(), before + 4);
     EXPECT_EQ(Game()->DetachedResources(), 4);
+}
+
+TEST_F(TargetParticleTest, ADropSwitchedOffReturnsToThePoolAndComesBackAtRestWithTheNextColour) {
+    LaunchLayers();
+    FluidPool& pool = *ActiveScene().FindSystem<FluidPool>();
+    const int made = pool.madeDrops();
+    Main()->TakeDamage(0, 0, 1000.0f);
+    auto shown = ActiveScene().FindObjectsOfType<FluidParticle>();
+    ASSERT_EQ(shown.size(), 1u);
+    FluidParticle* drop = shown[0];
+    Frames(5);
+    drop->gameObject().SetActive(false);  // caught
+    const int free = pool.freeDrops();
+    Main()->TakeDamage(3, 3, 1000.0f);
+    EXPECT_EQ(pool.freeDrops(), free - 1);
+    EXPECT_TRUE(drop->gameObject().activeSelf()) << "the drop last switched off is reused first";
+    EXPECT_EQ(drop->TargetOriginalColor(), Main()->OriginalColor(3, 3));
+    EXPECT_EQ(drop->body()->velocity(), glm::vec2(0.0f));
+    EXPECT_EQ(pool.madeDrops(), made) << "no drop made while melting";
 }
 
 TEST_F(TargetParticleTest, WithoutMeltingAHardCellLeavesNoDropButItsEffectAndStillCounts) {
     Patch("GameSettings", {{"HardTargetShouldGenerateParticleWhenMelted", false}});
     LaunchLayers();
-    TargetParticle* hard = Hard()->TargetAt(1, 0);
-    FluidParticle* drop = hard->fluid();
-    const glm::vec3 at = hard->transform().position();
-    hard->TakeDamage(100.0f);
-    EXPECT_FALSE(drop->gameObject().activeSelf());
-    EXPECT_FALSE(hard->gameObject().activeSelf());
+    const glm::vec3 at = Hard()->CellPosition(1, 0);
+    Hard()->TakeDamage(1, 0, 100.0f);
+    EXPECT_TRUE(ActiveScene().FindObjectsOfType<FluidParticle>().empty());
+    EXPECT_FALSE(Hard()->IsAlive(1, 0));
     EXPECT_EQ(Game()->DetachedResources(), 1);
     auto effect = [this]() -> GameObject* {
         for (const auto& object : ActiveScene().objects())
@@ -145,6 +167,34 @@ TEST_F(TargetParticleTest, WithoutMeltingAHardCellLeavesNoDropButItsEffectAndSti
     EXPECT_LT(glm::distance(effect()->transform().position(), at), 1e-4f);
     Seconds(3.2f);
     EXPECT_FALSE(effect()) << "the effect is removed three seconds later";
+}
+
+TEST_F(TargetParticleTest, TheFlameAndExplosionsHitExactlyTheCellsUnderThem) {
+    LaunchWithPicture(10, 10);
+    MainTargetGenerator& picture = *Main();
+    const float c = picture.CellSize() * picture.transform().lossyScale().x;  // a cell in world units
+    const glm::vec3 origin = picture.transform().position();
+    auto world = [&](float gx, float gy) { return glm::vec2(origin) + glm::vec2(gx, gy) * c; };
+    struct Case {
+        const char* what;
+        glm::vec2 a, b;  // grid units
+        float radius;    // grid units
+        int hits;
+    };
+    for (const Case& k : {Case{"a point inside one cell", {2.5f, 2.5f}, {2.5f, 2.5f}, 0.1f, 1},
+                          Case{"a disc over a corner", {5.0f, 5.0f}, {5.0f, 5.0f}, 0.5f, 4},
+                          Case{"a row of cells", {1.5f, 7.5f}, {6.5f, 7.5f}, 0.2f, 6},
+                          Case{"a steep line, clear of the corners", {0.5f, 0.2f}, {3.5f, 3.2f}, 0.05f, 7},
+                          Case{"beyond the picture", {-3.0f, 5.0f}, {-1.0f, 5.0f}, 0.5f, 0}}) {
+        SCOPED_TRACE(k.what);
+        const int before = picture.TargetsAlive();
+        EXPECT_EQ(picture.DamageCapsule(world(k.a.x, k.a.y), world(k.b.x, k.b.y), k.radius * c, 1.0f), k.hits);
+        EXPECT_EQ(picture.TargetsAlive(), before);
+    }
+    EXPECT_FLOAT_EQ(picture.CurrentHp(2, 2), 98.0f) << "under the point and the line";
+    EXPECT_FLOAT_EQ(picture.CurrentHp(5, 5), 99.0f);
+    EXPECT_FLOAT_EQ(picture.CurrentHp(4, 4), 99.0f);
+    EXPECT_FLOAT_EQ(picture.CurrentHp(1, 2), 100.0f);
 }
 
 }  // namespace
