@@ -17,11 +17,8 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/QuitSignals.h"
-<<<<<<< HEAD
 #include "engine/platform/Reachability.h"
-=======
 #include "engine/platform/SdlEventPump.h"
->>>>>>> main
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "kit/services/AnalyticsJournal.h"

@@ -4,13 +4,10 @@
 #include "app/scenes/SceneLauncher.h"
 #include "app/templates/OfflinePopupTemplate.h"
 #include "engine/core/GameObject.h"
-<<<<<<< HEAD
 #include "game/ads/AdsManager.h"
 #include "game/analytics/GameAnalyticsManager.h"
-=======
 #include "game/device/GameSounds.h"
 #include "game/device/UserSettings.h"
->>>>>>> main
 #include "kit/core/GameKitCore.h"
 #include "kit/services/AppTrackingTrasparencyKit.h"
 #include "kit/services/FacebookKit.h"
@@ -48,13 +45,7 @@ void BuildBootScene(Scene& /*scene*/, const std::string& firstScene) {
     CreateWith<TremoGameKit::Core::GameKitCore>("GameKitCore");
     BuildKitServices();
     BuildDeviceServices();
-<<<<<<< HEAD
-    CreateWith<SceneLauncher>("SceneLauncher", firstScene);
-=======
     GameSounds::Configure();
     UserSettings::Apply();
-
-    GameObject* launcher = GameObject::Create("SceneLauncher");
-    launcher->AddComponent<SceneLauncher>(firstScene);
->>>>>>> main
+    CreateWith<SceneLauncher>("SceneLauncher", firstScene);
 }
