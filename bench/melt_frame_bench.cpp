@@ -161,7 +161,8 @@ private:
 // the scene hands its bodies to Box2D.
 class BareWorld {
 public:
-    static constexpr float K = Box2DUnits::PerSceneUnit;
+    // The scale the scene's world chose for its level.
+    const float K = Physics2DWorld::Of(*SceneManager::GetActiveScene().GetRootGameObjects().front()).units().perSceneUnit;
 
     BareWorld(const OurScene& scene, float dropRadius, float drag) : _world(b2Vec2(0.0f, -9.81f * K)) {
         b2BodyDef groundDef;
