@@ -15,10 +15,13 @@
 // positions go there and back exactly. Everything outside this folder speaks scene units.
 struct Box2DUnits {
     static constexpr float DefaultPerSceneUnit = 2.0f;
+    // Box2D moves a body at most 2 m a step: at 8, 12.5 scene units a second at 50 steps, over
+    // twice what anything in the game reaches (drops sink at about 5).
+    static constexpr float MaxPerSceneUnit = 8.0f;
     float perSceneUnit = DefaultPerSceneUnit;
 
-    // The power of two (at least the default) at which a body of `size` scene units meets
-    // Box2D at least `box2DSize` metres large.
+    // The power of two (from the default up to the maximum) at which a body of `size` scene
+    // units meets Box2D at least `box2DSize` metres large.
     static float ForBodiesOf(float size, float box2DSize);
 
     b2Vec2 ToBox2D(b2Vec2 v) const { return perSceneUnit * v; }
@@ -44,7 +47,6 @@ struct Box2DUnits {
 inline float Box2DUnits::ForBodiesOf(float size, float box2DSize) {
     float k = DefaultPerSceneUnit;
     if (!(size > 0.0f) || !(box2DSize > 0.0f)) return k;
-    // Kept within 2^10: a body twenty thousand times smaller than Box2D's liking is a content error.
-    while (k * size < box2DSize && k < 1024.0f) k *= 2.0f;
+    while (k * size < box2DSize && k < MaxPerSceneUnit) k *= 2.0f;
     return k;
 }
