@@ -37,6 +37,7 @@
 #include "game/flow/ObjectExtensions.h"
 #include "game/flow/Services.h"
 #include "game/play/FluidParticle.h"
+#include "game/play/FluidPool.h"
 #include "game/play/Gun.h"
 #include "game/play/ResourceConverter.h"
 #include "game/settings/SettingsAssets.h"
@@ -107,8 +108,10 @@ public:
         Frame();
         // The flame stays cold: every pixel it melted would add a drop the bare world lacks.
         for (Gun* gun : SceneManager::GetActiveScene().FindObjectsOfType<Gun>()) gun->SetEnabled(false);
-        for (FluidParticle* drop : SceneManager::GetActiveScene().FindObjectsOfType<FluidParticle>(true))
-            if (!drop->gameObject().activeSelf() && static_cast<int>(_drops.size()) < kDrops) _drops.push_back(drop);
+        FluidPool& pool = SceneManager::GetActiveScene().System<FluidPool>();
+        while (static_cast<int>(_drops.size()) < kDrops)
+            if (FluidParticle* drop = pool.Take()) _drops.push_back(drop);
+            else break;
         const Bounds mouth = Converter().GetComponent<BoxCollider2D>()->bounds();
         // Drops fall from where the picture melts; they are put back before they reach the rim.
         band = {{mouth.min().x + 0.2f, 0.0f}, {mouth.max().x - 0.2f, 8.0f}};
