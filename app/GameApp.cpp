@@ -13,32 +13,20 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AudioSystem.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/platform/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 
-namespace {
-
-std::filesystem::path ExecutableDir(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0, ec);
-    return self.parent_path();
-}
-
-}  // namespace
-
-void GameApp::ConfigurePaths(const char* argv0) {
+void GameApp::ConfigurePaths() {
     Application::SetPersistentDataPath(_options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                 : std::filesystem::path(_options.dataDir));
-    std::filesystem::path assets = _options.assetsDir;
-    if (assets.empty()) {
-        assets = ExecutableDir(argv0) / "assets";
-        std::error_code ec;
-        if (!std::filesystem::is_directory(assets, ec)) assets = ExecutableDir(argv0) / ".." / ".." / "assets";
-    }
+    const std::filesystem::path assets = _options.assetsDir.empty()
+                                             ? Application::DefaultAssetsPath(Application::ExecutableDir())
+                                             : std::filesystem::path(_options.assetsDir);
     Application::SetAssetsPath(std::filesystem::weakly_canonical(assets));
 }
 
@@ -53,9 +41,12 @@ void GameApp::OpenReport() {
     });
 }
 
-int GameApp::Run(const char* argv0) {
-    ConfigurePaths(argv0);
+int GameApp::Run(const char* /*argv0*/) {
+    ConfigurePaths();
     OpenReport();
+    if (std::error_code ec; !std::filesystem::is_directory(Application::assetsPath(), ec))
+        Debug::LogError("the assets folder " + Application::assetsPath().string() +
+                        " does not exist; settings come from the shipped copies and pictures are missing");
     Application::SetDevelopmentBuild(_options.dev);
     Application::SetHeadless(_options.headless);
     if (_options.seed) Random::InitState(*_options.seed);
@@ -70,9 +61,13 @@ int GameApp::Run(const char* argv0) {
     QuitSignals::Install();
 
     Engine engine({.fixedFrameTime = _options.fixedDt});
-    RenderSystem& render = RenderSystem::Install(engine, _options.headless);
+    RenderSystem& render = RenderSystem::Install(engine, _options.headless, WindowOptions{.icon = "app/icon_128"});
     Application::SetHeadless(render.headless());
     InputSystem::Install(engine);
+    AudioSystem::Install(engine, render.headless());
+    // A bot or a screenshot run plays on whatever the desktop does with the window.
+    if (_options.autoplay || !_options.screenshot.empty())
+        if (auto* pump = engine.GetSystem<SdlEventPump>()) pump->SetFollowsFocus(false);
     TweenManager::Instance();
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
@@ -110,7 +105,7 @@ void GameApp::CloseReport() {
 // A window paces itself (vsync, else the target frame rate); a headless run goes flat out.
 void GameApp::PaceFrame(RenderSystem& render) {
     if (render.headless() || _options.fixedDt) return;
-    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    const int fps = Application::effectiveFrameRate() > 0 ? Application::effectiveFrameRate() : 60;
     const auto frame = std::chrono::microseconds(1000000 / fps);
     const auto now = std::chrono::steady_clock::now();
     if (_nextFrame > now) std::this_thread::sleep_until(_nextFrame);

@@ -19,7 +19,7 @@ public:
     int Run(const char* argv0);
 
 private:
-    void ConfigurePaths(const char* argv0);
+    void ConfigurePaths();
     void OpenReport();
     void CloseReport();
     void PaceFrame(RenderSystem& render);

@@ -15,12 +15,23 @@ public:
 
     static const std::filesystem::path& assetsPath();
     static void SetAssetsPath(std::filesystem::path path);
+    // Where the assets are when `--assets` is not given: `assets/` beside the executable (a build),
+    // else the installed data folder beside its `bin/` (`<prefix>/share/meltpaint`). A source tree
+    // is never searched: an installed game must not pick up whatever checkout lies around it.
+    static std::filesystem::path DefaultAssetsPath(const std::filesystem::path& executableDir);
+    // The folder of the running executable.
+    static std::filesystem::path ExecutableDir();
 
     static bool isDevelopmentBuild();
     static void SetDevelopmentBuild(bool development);
 
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // The player's cap over the target (0: none); the frame is paced to the lower of the two.
+    static int frameRateCeiling();
+    static void SetFrameRateCeiling(int fps);
+    // What the frame is paced to; 0 or less leaves the pace to the display.
+    static int effectiveFrameRate();
 
     static bool isHeadless();
     static void SetHeadless(bool headless);

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <cstring>
 #include <string>
 
 #include <SDL.h>
@@ -105,6 +106,21 @@ void Window::ToggleFullscreen() {
 }
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_handles->window, title.c_str()); }
+
+void Window::SetIcon(int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Debug::LogWarning(fmt::format("The window icon could not be made ({})", SDL_GetError()));
+        return;
+    }
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                    rgba.data() + (height - 1 - y) * row, row);
+    SDL_SetWindowIcon(_handles->window, surface);
+    SDL_FreeSurface(surface);
+}
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(_handles->window); }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -9,6 +11,7 @@ struct WindowOptions {
     int width = 540;  // portrait 9:16, in window points
     int height = 960;
     std::string title = "Meltpaint";
+    std::string icon{};  // texture name under the assets' textures/, shown by the window manager
     bool resizable = true;
     bool fullscreen = false;
     bool vsync = true;
@@ -30,6 +33,8 @@ public:
     bool fullscreen() const { return _fullscreen; }
     void ToggleFullscreen();
     void SetTitle(const std::string& title);
+    // `rgba` holds width × height pixels, 8 bits a channel, bottom row first (as textures keep them).
+    void SetIcon(int width, int height, const std::vector<uint8_t>& rgba);
     void SwapBuffers();
     // Makes this window's context current on the calling thread.
     void MakeCurrent();

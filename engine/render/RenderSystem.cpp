@@ -10,6 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, std::unique_ptr<Window> window)
     : _window(std::move(window)), _backend(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
@@ -29,6 +30,10 @@ RenderSystem& RenderSystem::Install(Engine& engine, bool headless, const WindowO
         Application::SetHeadless(true);
         Screen::SetSize(options.width, options.height);
         return engine.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
+    }
+    if (!options.icon.empty()) {
+        const auto icon = Texture2D::LoadResource(options.icon);
+        if (!icon->isMissing()) window->SetIcon(icon->width(), icon->height(), icon->data());
     }
     engine.AddSystem<SdlEventPump>(*window);
     Screen::SetDpi(window->dpi());

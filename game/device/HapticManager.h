@@ -6,7 +6,7 @@
 enum class HapticPresetType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact };
 
 // Vibrations for the whole run, kept from piling up: while one runs (by its counted duration) a
-// request that may not overlap is dropped.
+// request that may not overlap is dropped. With the player's vibration switch off, every request is.
 //
 // No haptics device exists yet, so every request counts as the plain vibration of
 // DefaultVibrationDuration and nothing is felt.
