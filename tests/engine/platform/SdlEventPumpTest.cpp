@@ -100,6 +100,19 @@ TEST_F(SdlEventPumpTest, ClosingTheWindowAsksTheApplicationToQuit) {
     EXPECT_TRUE(PlatformEvents::Current().quitRequested);
 }
 
+TEST_F(SdlEventPumpTest, CtrlQAsksTheApplicationToQuitButQAloneDoesNot) {
+    PushKey(SDLK_q);
+    Frames(1);
+    EXPECT_FALSE(Application::quitRequested());
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_q;
+    event.key.keysym.mod = KMOD_LCTRL;
+    Push(event);
+    Frames(1);
+    EXPECT_TRUE(Application::quitRequested());
+}
+
 TEST_F(SdlEventPumpTest, F11TogglesFullscreenAndBack) {
     PushKey(SDLK_F11);
     Frames(1);
