@@ -20,7 +20,9 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/rig/VirtualCameraRegistry.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "kit/services/AnalyticsJournal.h"
 #include "kit/services/AnalyticsKit.h"
 #include "kit/services/GameAnalytics.h"
@@ -53,6 +55,7 @@ int GameApp::Run(const char* /*argv0*/) {
                         " does not exist; settings come from the shipped copies and pictures are missing");
     Application::SetDevelopmentBuild(_options.dev);
     Application::SetHeadless(_options.headless);
+    Random::SetRunSeed(_options.seed);
     if (_options.seed) Random::InitState(*_options.seed);
     DataFolderLock folderLock(Application::persistentDataPath());
     if (!folderLock.held()) {
@@ -65,15 +68,8 @@ int GameApp::Run(const char* /*argv0*/) {
     QuitSignals::Install();
 
     Engine engine({.fixedFrameTime = _options.fixedDt});
-    RenderSystem& render = RenderSystem::Install(engine, _options.headless, WindowOptions{.icon = "app/icon_128"});
-    Application::SetHeadless(render.headless());
-    InputSystem::Install(engine);
-    AudioSystem::Install(engine, render.headless());
-    // A bot or a screenshot run plays on whatever the desktop does with the window.
-    if (_options.autoplay || !_options.screenshot.empty())
-        if (auto* pump = engine.GetSystem<SdlEventPump>()) pump->SetFollowsFocus(false);
-    TweenManager::Instance();
-    StartServices(engine, render.headless());
+    RenderSystem& render = InstallSystems(engine);
+    StartServices(render.headless());
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
     if (_options.autoplay) InstallAutoplay(*engine.scenes().activeScene());
@@ -101,11 +97,32 @@ int GameApp::Run(const char* /*argv0*/) {
     return exitCode;
 }
 
+// Every engine system, once, in the order each phase of the frame calls them: the window's events
+// are read first, input from them next, then the UI routes the presses; the virtual cameras, the
+// sound and the analytics journal have no phase; tweens run with the routines; the renderer draws
+// last, the UI over the world. Nothing else installs a system.
+RenderSystem& GameApp::InstallSystems(Engine& engine) {
+    RenderSystem::Display display = RenderSystem::OpenDisplay(_options.headless, WindowOptions{.icon = "app/icon_128"});
+    const bool headless = !display.window;
+    Application::SetHeadless(headless);
+    if (display.window) {
+        auto& pump = engine.AddSystem<SdlEventPump>(*display.window);
+        // A bot or a screenshot run plays on whatever the desktop does with the window.
+        if (_options.autoplay || !_options.screenshot.empty()) pump.SetFollowsFocus(false);
+    }
+    engine.AddSystem<InputSystem>();
+    engine.AddSystem<UiSystem>();
+    engine.AddSystem<VirtualCameraRegistry>();
+    AudioSystem::Install(engine, headless);
+    TremoGameKit::Analytics::AnalyticsJournal::Install(engine, Application::persistentDataPath());
+    engine.AddSystem<TweenManager>();
+    return engine.AddSystem<RenderSystem>(std::move(display));
+}
+
 // The outside services' stand-ins start fresh each run: a test may run the game twice.
-void GameApp::StartServices(Engine& engine, bool headless) {
+void GameApp::StartServices(bool headless) {
     TremoGameKit::Analytics::AnalyticsKit::Reset();
     TremoGameKit::Analytics::GameAnalytics::Reset();
-    TremoGameKit::Analytics::AnalyticsJournal::Install(engine, Application::persistentDataPath());
     // Only a window run asks the desktop: no test or headless result may depend on the network.
     if (_options.offline) Reachability::Force(false);
     else if (headless) Reachability::Force(true);

@@ -21,7 +21,8 @@ public:
 private:
     void ConfigurePaths();
     void OpenReport();
-    void StartServices(Engine& engine, bool headless);
+    RenderSystem& InstallSystems(Engine& engine);
+    void StartServices(bool headless);
     void CloseReport();
     void PaceFrame(RenderSystem& render);
     void ReportProfile(const Engine& engine);
