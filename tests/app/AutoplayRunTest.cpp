@@ -28,11 +28,12 @@ protected:
         fs::remove_all(dir);
     }
 
-    void Run(int frames) {
+    void Run(int frames, std::vector<std::string> more = {}) {
         std::vector<std::string> args = {"meltpaint", "--headless", "--autoplay", "--fixed-dt", "0.0166667",
                                          "--frames", std::to_string(frames), "--data-dir", dir.string(),
                                          "--report", (dir / "report.jsonl").string(),
                                          "--assets", MELTPAINT_SOURCE_DIR "/assets"};
+        args.insert(args.end(), more.begin(), more.end());
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         CommandLine options;
@@ -85,6 +86,22 @@ protected:
         }
         EXPECT_EQ(completed, completedInReport);
     }
+    // A run from an empty data folder with `--seed`: its report, line by line, with the profile
+    // line's timings (the machine's wall clock) left out.
+    std::vector<nlohmann::json> SeededReport(int frames, const std::string& seed) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Run(frames, {"--seed", seed});
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(dir / "report.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            auto json = nlohmann::json::parse(line);
+            if (json.value("kind", "") == "profile")
+                for (const char* timing : {"phases", "total", "worst_frames", "last_frame_ms"}) json.erase(timing);
+            lines.push_back(std::move(json));
+        }
+        return lines;
+    }
     int StoredLevel() { return Stored("LEVEL"); }
     int Stored(const std::string& key) {
         PlayerPrefs::Open(dir);
@@ -123,6 +140,18 @@ TEST_F(AutoplayRunTest, TheBotPlaysWholeRunsBuyingPerksAndTakingTheReward) {
         EXPECT_EQ(Stored("SKIN_UNLOCKED_" + skin), 1) << skin;
         EXPECT_NE(std::find(worn.begin(), worn.end(), skin), worn.end()) << skin;
     }
+}
+
+// The basis for replays and for trusting every scenario: the same seed and frame time play the
+// same game, through the level's end and the scene's reload.
+TEST_F(AutoplayRunTest, ASeededRunRepeatsItsReportLineForLine) {
+    const auto first = SeededReport(6000, "4242");
+    const auto second = SeededReport(6000, "4242");
+    const auto scenes = std::count_if(first.begin(), first.end(), [](const auto& l) { return l.value("kind", "") == "scene"; });
+    EXPECT_GE(scenes, 3) << "the run must cross a reload of the game scene";
+    const size_t common = std::min(first.size(), second.size());
+    for (size_t i = 0; i < common; ++i) ASSERT_EQ(first[i], second[i]) << "report line " << i + 1;
+    EXPECT_EQ(first.size(), second.size());
 }
 
 }  // namespace
