@@ -21,6 +21,10 @@ public:
     void PlayConstant(float amplitude, float frequency, float duration, bool canOverlap);
     void UpdateTimeToCurrentEffectEnd(float effectDuration);
 
+    // The DrawIt character starts collecting / pays into a floor tile.
+    void PlaySeedCollect() { PlayPreset(HapticPresetType::LightImpact, false); }
+    void PlayTerraform() { PlayPreset(HapticPresetType::LightImpact, false); }
+
     void Update() override;
 
 private:
