@@ -25,7 +25,10 @@ void Cargo::Initialize(std::shared_ptr<const NormalizedColorData> normalizedColo
     const DrawItLevelManager* levelManager = DrawItDependencies::LevelManager();
     if (_colorNumber && levelManager) _colorNumber->text = std::to_string(levelManager->GetColorIndex(*_normalizedColorData));
     if (_rim) _rim->material().SetColor(_normalizedColorData->GetColor());
-    if (_glyphImage && _glyphs) _glyphImage->SetSprite(_glyphs->Glyph(_normalizedColorData->GetNormalizedColorType()));
+    if (_glyphImage && _glyphs) {
+        _glyphImage->SetSprite(_glyphs->Glyph(_normalizedColorData->GetNormalizedColorType()));
+        _glyphImage->color = _normalizedColorData->GetColor();
+    }
     Transform* parent = _resourcesSpawnPoint ? _resourcesSpawnPoint.get() : &transform();
     for (int k = 0; k < count; ++k) {
         ResourceObject* voxel = Instantiate(_voxelTemplate, parent);

@@ -35,7 +35,10 @@ void Floor::SetData(int x, int y, Color color, std::shared_ptr<const NormalizedC
     const DrawItLevelManager* levelManager = DrawItDependencies::LevelManager();
     if (_colorNumber && levelManager) _colorNumber->text = std::to_string(levelManager->GetColorIndex(*_normalizedColorData));
     if (_voxelRenderer) _voxelRenderer->material().SetColor(color);
-    if (_glyphImage && _glyphs) _glyphImage->SetSprite(_glyphs->Glyph(_normalizedColorData->GetNormalizedColorType()));
+    if (_glyphImage && _glyphs) {
+        _glyphImage->SetSprite(_glyphs->Glyph(_normalizedColorData->GetNormalizedColorType()));
+        _glyphImage->color = _normalizedColorData->GetColor();
+    }
 }
 
 void Floor::ActivateVoxel(bool animate) {
