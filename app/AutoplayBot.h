@@ -9,7 +9,8 @@
 class GameManager;
 class Scene;
 
-// Plays whole runs by itself (`--autoplay`): buys the cheapest perk it can afford in the menu,
+// Plays whole runs by itself (`--autoplay`): wears every skin an achievement wins, now and then
+// buys the cheapest coin skin it can afford, buys the cheapest perk it can afford in the menu,
 // starts the level (the pilot beside it steers), takes the standard reward and moves on, and
 // retries a failed level.
 class AutoplayBot : public Component {
@@ -23,6 +24,9 @@ public:
 private:
     void Follow(GameManager& game);
     void PressStartWhenMenuShows(GameManager& game);
+    bool WearWonSkins(const Scene& scene);
+    bool VisitSkinShop(const Scene& scene);
+    void Settle();
     void TakeTheStandardReward(GameManager& game);
     void RetryTheLevel(GameManager& game);
     bool ShownFor(float seconds) const;
@@ -31,6 +35,10 @@ private:
     GameState _state = GameState::Empty;
     int64_t _stateFrame = 0;
     float _stateTime = 0.0f;
+    int _menus = 0;             // menus seen, for buying a skin only now and then
+    bool _skinShopOpen = false;
+    bool _skinShopDone = false;
+    bool _perksDone = false;
 };
 
 // Adds the bot to the boot scene; it survives the scene loads that follow.

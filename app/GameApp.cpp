@@ -42,6 +42,9 @@ void GameApp::OpenReport() {
 int GameApp::Run(const char* /*argv0*/) {
     ConfigurePaths();
     OpenReport();
+    if (std::error_code ec; !std::filesystem::is_directory(Application::assetsPath(), ec))
+        Debug::LogError("the assets folder " + Application::assetsPath().string() +
+                        " does not exist; settings come from the shipped copies and pictures are missing");
     Application::SetDevelopmentBuild(_options.dev);
     Application::SetHeadless(_options.headless);
     if (_options.seed) Random::InitState(*_options.seed);

@@ -8,9 +8,15 @@
 #include "app/scenes/GameScreens.h"
 #include "app/scenes/PictureRig.h"
 #include "app/scenes/PlayerRig.h"
+#include "app/scenes/ScreenWidgets.h"
+#include "app/scenes/SkinScreens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/PlayLayers.h"
 #include "app/templates/WeaponTemplates.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Joystick.h"
 #include "game/ads/AdsManager.h"
@@ -44,6 +50,25 @@ void RegisterTemplates() {
     EffectTemplates::Register();
 }
 
+// What keeps the content from being played even from its shipped copies (an --assets folder
+// without pictures, say), or nothing.
+std::string ContentProblem(const GameSettings* game, const LevelSettings* levels, const DebugSettings* debug,
+                           const LevelData* level) {
+    if (!game || !levels || !debug) return "the settings files cannot be read";
+    if (!level || !level->Texture) return "settings/LevelSettings.json lists no level that can be played";
+    return {};
+}
+
+void BuildContentErrorScreen(const std::string& problem) {
+    Debug::LogError("the game cannot start: " + problem + " (assets folder " + Application::assetsPath().string() + ")");
+    Canvas* screen = ScreenWidgets::MakeScreen("ContentError", 20);
+    ScreenWidgets::AddShape(*ScreenWidgets::Fill("Backdrop", screen->transform()), ScreenWidgets::Palette::ink, 0.0f);
+    ScreenWidgets::AddText(*ScreenWidgets::Fill("Message", screen->transform(), 90.0f),
+                           "The game cannot start.\n\n" + problem + ".\n\nAssets folder:\n" +
+                               Application::assetsPath().string(),
+                           52.0f, ScreenWidgets::Palette::paper);
+}
+
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
@@ -51,7 +76,10 @@ void BuildGameScene(Scene& scene) {
     auto levelSettings = SettingsAssets::Load<LevelSettings>("LevelSettings");
     auto debugSettings = SettingsAssets::Load<DebugSettings>("DebugSettings");
     RegisterTemplates();
-    const auto level = LevelShownBy(*levelSettings, *debugSettings);
+    const auto level = levelSettings && debugSettings ? LevelShownBy(*levelSettings, *debugSettings) : nullptr;
+    if (std::string problem = ContentProblem(gameSettings.get(), levelSettings.get(), debugSettings.get(), level.get());
+        !problem.empty())
+        return BuildContentErrorScreen(problem);
     const PicturePlacement picture = PlacePicture(level.get(), *gameSettings);
 
     // Objects wake in creation order: the hub first, since every lookup goes through it.
@@ -66,7 +94,7 @@ void BuildGameScene(Scene& scene) {
                                   GameSceneLayout::PictureHeight + 1.0f) * 0.5f};
     BuildCameraRig({.pictureCentre = {centre, 0.0f},
                     .victorySpawnPoint = {picture.origin + picture.size * glm::vec2(0.5f, 1.0f), -1.0f}});
-    CreateWith<AchievementManager>("AchievementManager");
+    CreateWith<AchievementManager>("AchievementManager", SkinUnlockedPanelTemplate());
     BuildPictureRig(picture);
     CreateWith<BombGenerator>("BombGenerator");
     ResourceConverter* converter = ConverterRig::Add(scene, {.pictureMin = picture.origin,

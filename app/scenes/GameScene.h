@@ -17,8 +17,8 @@ struct GameSceneLayout {
     // The colour containers stand far off to the side, where nothing else is, and a camera of
     // their own shows them in a strip of the screen just under the top bar.
     static constexpr glm::vec2 ColorContainersCentre{100.0f, 0.0f};
-    static constexpr float ColorStripBottom = 0.745f;  // viewport fractions, from the bottom
-    static constexpr float ColorStripHeight = 0.085f;
+    static constexpr float ColorStripBottom = 0.735f;  // viewport fractions, from the bottom
+    static constexpr float ColorStripHeight = 0.095f;
     static constexpr float ColorStripHalfHeight = 0.85f;  // world units the strip shows above and below
     static constexpr float ColorStripCentreY = 0.15f;  // above the containers' centre
 };

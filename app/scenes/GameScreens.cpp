@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/ScreenWidgets.h"
+#include "app/scenes/SkinScreens.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +24,6 @@
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/InputManager.h"
 #include "game/settings/GameSettings.h"
-#include "game/settings/SkinData.h"
 #include "game/ui/AnimatedToggleButton.h"
 #include "game/ui/CoinTextHandler.h"
 #include "game/ui/FuelUIHandler.h"
@@ -237,34 +236,11 @@ GameObject* BuildUpgradePanel(Transform& menu, Button*& closeButton) {
     return &panel->gameObject();
 }
 
-void AddSkinCell(Transform& grid, const SkinData& skin, bool freeSkin) {
-    // The first skin of every weapon is free, whether or not the store has been told yet.
-    const bool owned = freeSkin || CacheManager::GetHasUnlockedSkin(skin);
-    RectTransform* cell = W::Fill("Skin", grid);
-    W::AddImage(*cell, "ui/tile", Color::white(), 24.0f);
-    Image* picture = W::AddImage(*W::Place("Picture", cell->transform(), kTop, {190, 190}, {0, -10}), "ui/lock");
-    picture->SetSprite(owned ? skin.SpriteUI : skin.SpriteProgressUI);
-    const bool won = !skin.GameAchievement.empty();
-    const std::string caption = owned ? skin.Name : won ? "Reward" : std::to_string(skin.Price);
-    W::AddText(*W::Place("Caption", cell->transform(), kBottom, {210, 70}, {0, 8}), caption, 40.0f, P::ink);
-}
-
-// The skins on show: what each looks like and what it costs. Buying and choosing come with the
-// skin shop's own rows.
-GameObject* BuildSkinPanel(Transform& menu, const GameSettings* settings, Button*& closeButton) {
+GameObject* BuildSkinPanel(Transform& menu, Button*& closeButton) {
     RectTransform* panel = ShopPanel(menu, "SkinPanel", "SKINS", closeButton);
-    RectTransform* content = W::Place("Content", panel->transform(), kTop, {960, 880}, {0, -170});
-    auto* grid = content->gameObject().AddComponent<GridLayoutGroup>();
-    grid->SetCellSize({225, 280});
-    grid->SetSpacing({20, 24});
-    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 4);
-    if (!settings) return &panel->gameObject();
-    for (const auto& weapon : settings->WeaponDatas)
-        for (const auto& skin : weapon->SkinDatas)
-            AddSkinCell(content->transform(), *skin, skin == weapon->SkinDatas.front());
+    FillSkinPanel(*panel);
     return &panel->gameObject();
 }
-
 
 AnimatedToggleButton* SideTab(Transform& menu, const std::string& name, const std::string& icon,
                               const std::string& label, float y) {
@@ -292,7 +268,7 @@ struct MenuParts {
     AnimatedToggleButton* upgradeTab = nullptr;
 };
 
-MenuParts BuildMenu(const GameSettings* settings) {
+MenuParts BuildMenu() {
     MenuParts menu;
     menu.screen = W::MakeScreen("Menu", 20);
     Transform& t = menu.screen->transform();
@@ -308,7 +284,7 @@ MenuParts BuildMenu(const GameSettings* settings) {
     menu.perkPanel = &perks->gameObject();
     menu.skinTab = SideTab(t, "SkinTab", "ui/icon_skins", "SKINS", 430.0f);
     menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "BOOST", 260.0f);
-    menu.skinPanel = BuildSkinPanel(t, settings, menu.skinClose);
+    menu.skinPanel = BuildSkinPanel(t, menu.skinClose);
     menu.upgradePanel = BuildUpgradePanel(t, menu.upgradeClose);
     return menu;
 }
@@ -463,7 +439,7 @@ Canvas* BuildLevelRestarted(LevelCoinsUI*& levelCoins) {
 
 }  // namespace
 
-void BuildGameScreens(const GameSettings* gameSettings) {
+void BuildGameScreens(const GameSettings* /*gameSettings*/) {
     if (!EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     UI::Screens screens;
     UI::Controls controls;
@@ -471,7 +447,7 @@ void BuildGameScreens(const GameSettings* gameSettings) {
     screens.Coins = BuildCoins();
     screens.Progress = BuildProgress(controls.progressUI);
     screens.Fuel = BuildFuel();
-    MenuParts menu = BuildMenu(gameSettings);
+    MenuParts menu = BuildMenu();
     screens.Menu = menu.screen;
     controls.startLevelButton = menu.startButton;
     controls.upgradePerkPanelUI = menu.perkPanel;

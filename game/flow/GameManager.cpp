@@ -226,6 +226,7 @@ void GameManager::OnUpgradePurchased(const UpgradeData& upgradeData) {
 
 void GameManager::OnSkinUnlocked(const SkinData& skinData) {
     Debug::Log("Skin '" + skinData.ID + "' unlocked!");
+    Report::Write("skin", {{"event", "unlocked"}, {"id", skinData.ID}});
     AnalyticsEvent::SkinUnlocked::Build(skinData).Log();
 }
 
@@ -236,6 +237,7 @@ void GameManager::OnWeaponUnlocked(const ::WeaponData& weaponData) {
 
 void GameManager::OnSkinSelected(const SkinData& skinData) {
     Debug::Log("Skin '" + skinData.ID + "' selected!");
+    Report::Write("skin", {{"event", "selected"}, {"id", skinData.ID}});
     auto weapon = Settings().GetWeaponDataWithSkin(skinData);
     if (!weapon) return;  // already logged by the lookup
     CacheManager::SelectWeapon(*weapon);

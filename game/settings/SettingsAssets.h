@@ -44,4 +44,6 @@ public:
 private:
     static void RegisterFactory(const std::string& kind, std::unique_ptr<SettingsAsset> (*make)());
     static std::shared_ptr<const SettingsAsset> LoadAsset(const std::string& name, const char* defaultKind);
+    static std::shared_ptr<const SettingsAsset> Build(const std::string& name, const nlohmann::json& json,
+                                                      const char* defaultKind, const std::string& file);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/render/Sprite.h"
@@ -45,7 +46,27 @@ void SettingsReader::Read(const char* field, float& value) {
     const nlohmann::json* json = Find(field);
     if (!json) return;
     if (!json->is_number()) return WrongType(field, "a number", *json);
-    value = json->get<float>();
+    const double number = json->get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return Error(field, "is too large for a number of the game; keeping its default");
+    value = static_cast<float>(number);
+}
+
+void SettingsReader::Read(const char* field, float& value, float lowest, float highest) {
+    float read = value;
+    Read(field, read);
+    value = Clamped(field, read, lowest, highest);
+}
+
+void SettingsReader::Read(const char* field, int& value, int lowest, int highest) {
+    int read = value;
+    Read(field, read);
+    value = Clamped(field, read, lowest, highest);
+}
+
+void SettingsReader::Read(const char* field, std::vector<int>& values, int lowest, int highest) {
+    Read(field, values);
+    for (int& each : values) each = Clamped(field, each, lowest, highest);
 }
 
 void SettingsReader::Read(const char* field, int& value) {
@@ -162,6 +183,12 @@ void SettingsReader::ReadSprite(const char* field, std::shared_ptr<Sprite>& spri
     }
     sprite = texture ? Sprite::Create(texture) : nullptr;
     if (sprite) sprite->SetName(texture->name());
+}
+
+std::string SettingsReader::Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
 }
 
 void SettingsReader::ReportUnknownFields() const {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -49,11 +50,12 @@ protected:
         }
         return found;
     }
-    int StoredLevel() {
+    int StoredLevel() { return Stored("LEVEL"); }
+    int Stored(const std::string& key) {
         PlayerPrefs::Open(dir);
-        const int level = PlayerPrefs::GetInt("LEVEL", 0);
+        const int value = PlayerPrefs::GetInt(key, 0);
         PlayerPrefs::Close();
-        return level;
+        return value;
     }
 
     fs::path dir;
@@ -70,6 +72,21 @@ TEST_F(AutoplayRunTest, TheBotPlaysWholeRunsBuyingPerksAndTakingTheReward) {
     EXPECT_LE(StoredLevel(), completed);
     EXPECT_GE(StoredLevel(), 2);
     EXPECT_FALSE(Reported("analytics", "name", "perk_purchased_").empty());
+
+    // Skins: won ones are worn from their panels, and now and then one is bought.
+    EXPECT_FALSE(Reported("log", "message", "AchievementManager - Achievement with name '").empty());
+    std::vector<std::string> unlocked, worn;
+    std::ifstream in(dir / "report.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto json = nlohmann::json::parse(line);
+        if (json.value("kind", "") != "skin") continue;
+        (json.value("event", "") == "unlocked" ? unlocked : worn).push_back(json.value("id", ""));
+    }
+    ASSERT_FALSE(unlocked.empty());
+    for (const std::string& skin : unlocked) {
+        EXPECT_EQ(Stored("SKIN_UNLOCKED_" + skin), 1) << skin;
+        EXPECT_NE(std::find(worn.begin(), worn.end(), skin), worn.end()) << skin;
+    }
 }
 
 }  // namespace

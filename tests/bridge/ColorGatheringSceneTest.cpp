@@ -8,7 +8,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/play/MainTargetParticle.h"
+#include "game/play/MainTargetGenerator.h"
 #include "game/play/Tags.h"
 #include "tests/game/play/FluidTestSupport.h"
 
@@ -75,11 +75,15 @@ TEST_F(ColorGatheringSceneTest, AFirstRunShowsARowOfEmptyContainersWithTheirGlyp
             EXPECT_NEAR(container.transform().localPosition().x - containers[i - 1]->transform().localPosition().x,
                         1.2f, 1e-5f);
         }
-        EXPECT_EQ(container.gameObject().layer(), PlayLayers::ColorGathering);
+        EXPECT_EQ(container.gameObject().layer(), PlayLayers::ColorContainer);
     }
-    for (int layer = 0; layer < 32; ++layer)
-        EXPECT_EQ(Physics2D::LayersCollide(PlayLayers::ColorGathering, layer), layer == PlayLayers::ColorGathering)
+    // The fluid never rests on a container; colour drops touch nothing but the containers.
+    for (int layer = 0; layer < 32; ++layer) {
+        EXPECT_EQ(Physics2D::LayersCollide(PlayLayers::ColorContainer, layer), layer == PlayLayers::ColorDrop)
             << "layer " << layer;
+        EXPECT_EQ(Physics2D::LayersCollide(PlayLayers::ColorDrop, layer), layer == PlayLayers::ColorContainer)
+            << "layer " << layer;
+    }
 }
 
 TEST_F(ColorGatheringSceneTest, ADropFillsTheLastFreeUnitAndTheNextOfThatColourIsOnlyDestroyed) {
@@ -110,6 +114,17 @@ TEST_F(ColorGatheringSceneTest, ADropFillsTheLastFreeUnitAndTheNextOfThatColourI
     EXPECT_EQ(Store::GetColorQuantity(T::RED), 30);
     EXPECT_EQ(writes, 1) << "a full colour is not written again";
     observer->Dispose();
+}
+
+TEST_F(ColorGatheringSceneTest, ABurstOfDropsFallsThroughEachOtherAndEveryOneLands) {
+    Launch();
+    StartWithoutFlames();
+    for (int i = 0; i < 25; ++i) Catch(kRed);
+    Frames(2);
+    ASSERT_EQ(VisualDrops().size(), 25u) << "all spawn at the one spawn point";
+    EXPECT_EQ(VisualDrops().front()->gameObject().layer(), PlayLayers::ColorDrop);
+    UntilLanded();
+    EXPECT_EQ(Store::GetColorQuantity(T::RED), 25);
 }
 
 TEST_F(ColorGatheringSceneTest, AColourListedTwiceGetsItsDropsFromTheLaterContainer) {
@@ -160,11 +175,10 @@ TEST_F(ColorGatheringSceneTest, ADropMeltedFromAFullyHeatedRedPixelIsGatheredAsR
     Patch("GameSettings", {{"TargetHeatColor", heat.ToHex()}, {"TargetChangeColorByHeat", true}});
     Launch();
     StartWithoutFlames();
-    MainTargetParticle* pixel = ActiveScene().FindObjectsOfType<MainTargetParticle>().front();
-    pixel->TakeDamage(99.9f);
-    const Color hot = pixel->CurrentColor();
+    Main()->TakeDamage(2, 2, 99.9f);
+    const Color hot = Main()->CurrentColor(2, 2);
     EXPECT_LT(std::abs(hot.g - heat.g), std::abs(hot.g - kRed.g)) << "the pixel glows in the heat colour";
-    pixel->TakeDamage(1.0f);
+    Main()->TakeDamage(2, 2, 1.0f);
     for (int i = 0; i < 400 && Store::GetColorQuantity(T::RED) == 0; ++i) Frames(1);
     EXPECT_EQ(Store::GetColorQuantity(T::RED), 1);
     EXPECT_EQ(Store::GetColorQuantity(T::YELLOW), 0);

@@ -59,12 +59,16 @@ TEST_F(TargetGenerationTest, TransparentPixelsMakeNothingAndAnyAlphaAboveZeroMak
     EXPECT_NEAR(Main()->OriginalColor(1, 2).a, 1.0f / 255.0f, 1e-6f);
 }
 
-TEST_F(TargetGenerationTest, AnEmptyPictureReportsNoTargetsAndStillEndsLoading) {
+// A picture with nothing to melt could never be won: the level is skipped, and with no other
+// level the game says so on a screen rather than starting a level without end.
+TEST_F(TargetGenerationTest, AnEmptyPictureIsSkippedAndTheGameSaysWhy) {
     LogCapture log;
-    LaunchWithPicture(6, 6, [](int, int) { return Color::clear(); });
-    EXPECT_TRUE(log.Contains("OnMainTargetGenerated. Number of main targets: 0"));
-    EXPECT_TRUE(log.Contains("OnHardTargetGenerated. Number of hard targets: 0"));
-    EXPECT_EQ(Game()->GameState(), GameState::Menu);
+    SavePicture("picture", 6, 6, [](int, int) { return Color::clear(); });
+    UseLevel({{"Texture", "test/picture"}});
+    Start();
+    EXPECT_TRUE(log.ContainsSubstring("settings/levels/Test_Play.json: field 'Texture' has no opaque pixel"));
+    EXPECT_TRUE(log.ContainsSubstring("the game cannot start: settings/LevelSettings.json lists no level"));
+    EXPECT_FALSE(Game());
 }
 
 TEST_F(TargetGenerationTest, TheHardLayerIsResampledToCoverTheMainPictureAndCountsToo) {

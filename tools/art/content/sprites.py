@@ -325,7 +325,8 @@ def color_container():
     """Glass jar, open at the top; the fill sprite sits inside and is tinted per colour."""
     cv = Canvas(64, 96)
     jar = S.rect(6, 8, 58, 92, 12)
-    cv.fill(jar, (0.85, 0.92, 1.0, 0.22))
+    # Light glass, so that a black fill reads as dark and a white one as bright.
+    cv.fill(jar, (0.72, 0.8, 0.9, 0.55))
     cv.fill(jar.grow(1.5).ring(3), INK)
     cv.fill(S.rect(2, 2, 62, 12, 4).grow(2), INK)
     cv.fill(S.rect(2, 2, 62, 12, 4), lit(S.rect(2, 2, 62, 12, 4), H("#d8dee8"), 4))
