@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/AutoplayPilot.h"
+#include "app/DrawItAutoplayPilot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -146,4 +147,5 @@ void InstallAutoplay(Scene& /*bootScene*/) {
     GameObject* bot = GameObject::Create("AutoplayBot");
     bot->AddComponent<AutoplayBot>();
     InstallAutoplayPilot(*bot);
+    bot->AddComponent<DrawItAutoplayPilot>();
 }

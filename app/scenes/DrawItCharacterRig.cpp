@@ -120,7 +120,7 @@ TextMesh* BuildCounter(GameObject& character, const ResourceContainer& stack) {
     Transform& label = Part("Text", facing, glm::vec3(0.0f));
     label.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     auto* text = label.gameObject().AddComponent<TextMesh>();
-    text->fontSize = 0.62f;
+    text->fontSize = 0.5f;
     text->color = Color::white();
     text->outlineColor = Color(0.1f, 0.1f, 0.16f, 1.0f);
     text->outlineWidth = 0.08f;

@@ -14,12 +14,12 @@ struct DrawItSceneLayout {
     static constexpr float FloorExtraXSpace = 3.0f;
     static constexpr float FloorExtraYSpace = 3.0f;
     static constexpr float FloorCargoSpace = 4.4f;
-    static constexpr float CargoOffset = 2.6f;
+    static constexpr float CargoOffset = 3.0f;  // areas 2.3 wide: the character leaves one before it enters the next
     static constexpr glm::vec3 BorderSize{0.45f, 0.6f, 0.45f};
 
     // The play camera looks down on the character from behind at this offset.
-    static constexpr glm::vec3 FollowOffset{0.0f, 11.0f, -8.5f};
-    static constexpr float FollowFieldOfView = 50.0f;
+    static constexpr glm::vec3 FollowOffset{0.0f, 13.0f, -8.0f};
+    static constexpr float FollowFieldOfView = 55.0f;
     static constexpr float TopFieldOfView = 55.0f;
     static constexpr float CameraBlendSeconds = 1.0f;
 
@@ -37,7 +37,7 @@ struct DrawItSceneLayout {
 
     struct Palette {
         static constexpr Color sky{0.55f, 0.78f, 0.93f, 1.0f};
-        static constexpr Color ground{0.56f, 0.78f, 0.45f, 1.0f};     // grass around the picture
+        static constexpr Color ground{0.42f, 0.64f, 0.36f, 1.0f};     // grass around the picture
         static constexpr Color cargoGround{0.86f, 0.76f, 0.56f, 1.0f};  // the sandy yard of the cargo row
         static constexpr Color border{0.55f, 0.37f, 0.24f, 1.0f};     // a wooden fence
         static constexpr Color tile{0.96f, 0.94f, 0.89f, 1.0f};
