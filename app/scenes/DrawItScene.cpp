@@ -1,5 +1,9 @@
 #include "app/scenes/DrawItScene.h"
 
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "app/scenes/DrawItCharacterRig.h"
 #include "app/scenes/DrawItScreens.h"
 #include "app/templates/DrawItTemplates.h"
@@ -61,15 +65,17 @@ DrawItCameraController* BuildCameraRig(Transform& cameraTarget) {
 
     VirtualCamera* follow = BuildVirtualCamera("CM Follow", rig->transform(), L::FollowFieldOfView);
     follow->SetFollow(&cameraTarget);
-    follow->SetLookAt(&cameraTarget);
     follow->SetFollowOffset(L::FollowOffset);
     follow->SetDamping(0.25f);
-    // Straight down on the board's centre, the far side at the top of the screen.
-    GameObject* centre = GameObject::Create("BoardCentre", &rig->transform());
+    // A fixed angle: turning towards a target the damped camera trails would swing the board.
+    follow->transform().SetEulerAngles({glm::degrees(std::atan2(L::FollowOffset.y, -L::FollowOffset.z)), 0.0f, 0.0f});
+    // High over the board and tipped a little, so the finished picture reads as a raised model.
+    GameObject* anchor = GameObject::Create("TopCameraAnchor", &rig->transform());
+    anchor->transform().SetPosition(L::TopCameraAnchor);
     VirtualCamera* top = BuildVirtualCamera("CM Top", rig->transform(), L::TopFieldOfView);
-    top->SetFollow(&centre->transform());
+    top->SetFollow(&anchor->transform());
     top->SetFollowOffset({0.0f, 30.0f, 0.0f});
-    top->transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    top->transform().SetEulerAngles({L::TopPitch, 0.0f, 0.0f});
 
     auto* selector = rig->AddComponent<AnimatorCameraSelector>();
     selector->SetAnimator(animator);

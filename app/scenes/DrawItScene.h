@@ -21,6 +21,8 @@ struct DrawItSceneLayout {
     static constexpr glm::vec3 FollowOffset{0.0f, 13.0f, -8.0f};
     static constexpr float FollowFieldOfView = 55.0f;
     static constexpr float TopFieldOfView = 55.0f;
+    static constexpr glm::vec3 TopCameraAnchor{0.0f, 0.0f, -5.5f};
+    static constexpr float TopPitch = 74.0f;
     static constexpr float CameraBlendSeconds = 1.0f;
 
     // The counter floats this far above the character, and above the top of its stack.
