@@ -21,6 +21,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticsEvent.h"
 #include "game/analytics/DrawItAnalyticsEvent.h"
+#include "game/device/GameSounds.h"
 #include "game/flow/GameManager.h"
 
 using TremoGameKit::Ads::RewardedAdStatus;
@@ -90,6 +91,7 @@ void DrawItGameManager::Game() {
 
 void DrawItGameManager::LevelCompleted() {
     DrawItAnalyticsEvent::LevelCompleted::Build(0).Log();
+    GameSounds::Play(GameSounds::PictureDone);
     SetState(DrawItGameState::LevelCompleted);
 }
 

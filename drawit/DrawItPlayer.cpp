@@ -27,6 +27,7 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tweens.h"
+#include "game/device/GameSounds.h"
 #include "game/device/HapticManager.h"
 #include "game/play/Tags.h"
 #include "kit/core/SubjectExt.h"
@@ -150,7 +151,7 @@ void DrawItPlayer::Collect(Cargo& cargo, int loop) {
     if (!cargo.GetNormalizedColorData() || !WouldTake(*cargo.GetNormalizedColorData())) return;
     ResourceObject* voxel = cargo.GetResource();
     if (!voxel) return;
-    AddResource(*voxel);
+    if (AddResource(*voxel)) GameSounds::Play(GameSounds::VoxelTake);
     Ref<DrawItPlayer> self(this);
     Ref<Cargo> area(&cargo);
     Tweens::DelayedCall(
@@ -191,6 +192,7 @@ void DrawItPlayer::PayFloor(Floor& floor) {
     floor.ActivateVoxel(true);
     Report::Write("tile", {{"id", floor.Id()}, {"color", NormalizedColorTypeName(type)}});
     DrawItBridgeCacheManager::DecreaseColorQuantity(type, 1);
+    GameSounds::Play(GameSounds::VoxelPay);
     if (HapticManager* haptics = HapticManager::Instance()) haptics->PlayTerraform();
     if (DrawItLevelManager* levelManager = DrawItDependencies::LevelManager()) levelManager->CheckFinish();
 }

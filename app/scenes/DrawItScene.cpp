@@ -24,6 +24,7 @@
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/VirtualCamera.h"
 #include "game/ads/AdsManager.h"
+#include "game/device/GameSounds.h"
 #include "game/flow/Services.h"
 #include "game/settings/DebugSettings.h"
 #include "game/settings/GameSettings.h"
@@ -105,6 +106,7 @@ DrawItLevelManager* BuildLevelManager(const std::shared_ptr<const DrawItGlyphs>&
 }  // namespace
 
 void BuildDrawItScene(Scene& /*scene*/) {
+    GameSounds::PlayMusic(GameSounds::MusicDrawIt);
     auto gameSettings = SettingsAssets::Load<GameSettings>("GameSettings");
     auto debugSettings = SettingsAssets::Load<DebugSettings>("DebugSettings");
     auto drawItSettings = SettingsAssets::Load<DrawItGameSettings>("DrawItGameSettings");

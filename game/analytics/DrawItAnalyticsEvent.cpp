@@ -1,15 +1,13 @@
 #include "game/analytics/DrawItAnalyticsEvent.h"
 
-#include "engine/core/Report.h"
+#include "kit/services/AnalyticsKit.h"
+#include "kit/services/GameAnalytics.h"
 
 void DrawItAnalyticsEvent::Log() const {
-    Report::Write("analytics", {{"service", "firebase"}, {"name", Name()}});
+    TremoGameKit::Analytics::AnalyticsKit::LogEvent(Name());
     LogGameAnalyticsEvent();
 }
 
-void DrawItAnalyticsEvent::LevelStarted::LogGameAnalyticsEvent() const {
-    Report::Write("analytics", {{"service", "gameanalytics"},
-                                {"event", "design"},
-                                {"name", "draw_it_level_started"},
-                                {"fields", {{"level", _level}}}});
+void DrawItAnalyticsEvent::LevelDesignEvent(const std::string& eventName, int32_t level) {
+    TremoGameKit::Analytics::GameAnalytics::NewDesignEvent(eventName, {{"level", level}});
 }

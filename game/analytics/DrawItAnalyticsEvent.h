@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/analytics/AnalyticsEvent.h"
 
-// The DrawIt mode's reportable moments; every one carries level number 0.
+// The DrawIt mode's reportable moments: a picture started, a quarter, half and three quarters
+// of it built, and finished. Each is a design event carrying "level".
 // `DrawItAnalyticsEvent::LevelCompleted::Build(0).Log();`
 class DrawItAnalyticsEvent {
 public:
@@ -18,61 +20,38 @@ public:
     class LevelProgress50;
     class LevelProgress75;
     class LevelCompleted;
+
+protected:
+    static void LevelDesignEvent(const std::string& eventName, int32_t level);
 };
 
 class DrawItAnalyticsEvent::LevelStarted final : public DrawItAnalyticsEvent {
 public:
-    static LevelStarted Build(int level) { return LevelStarted(level); }
+    static LevelStarted Build(int32_t level) { return LevelStarted(level); }
     std::string Name() const override { return "draw_it_level_started_" + std::to_string(_level); }
-    void LogGameAnalyticsEvent() const override;
+    void LogGameAnalyticsEvent() const override { LevelDesignEvent("draw_it_level_started", _level); }
 
 private:
-    explicit LevelStarted(int level) : _level(level) {}
-    int _level;
+    explicit LevelStarted(int32_t level) : _level(level) {}
+    int32_t _level;
 };
 
-// The design events of the board's progress share one shape: "draw_it_level_<what>".
-class DrawItLevelDesignEvent : public AnalyticsEvent {
-public:
-    std::string Name() const override { return "draw_it_level_" + _what + "_" + std::to_string(_level); }
-    void LogGameAnalyticsEvent() const override { DesignEvent("draw_it_level_" + _what, {{"level", _level}}); }
+// The progress and completion events are of the main catalogue's family.
+#define MELTPAINT_DRAWIT_EVENT(Class, eventName)                                                    \
+    class DrawItAnalyticsEvent::Class final : public AnalyticsEvent {                              \
+    public:                                                                                         \
+        static Class Build(int32_t level) { return Class(level); }                                 \
+        std::string Name() const override { return std::string(eventName "_") + std::to_string(_level); } \
+        void LogGameAnalyticsEvent() const override { DesignEvent(eventName, {{"level", _level}}); } \
+                                                                                                    \
+    private:                                                                                        \
+        explicit Class(int32_t level) : _level(level) {}                                           \
+        int32_t _level;                                                                             \
+    };
 
-protected:
-    DrawItLevelDesignEvent(std::string what, int level) : _what(std::move(what)), _level(level) {}
+MELTPAINT_DRAWIT_EVENT(LevelProgress25, "draw_it_level_progress_25")
+MELTPAINT_DRAWIT_EVENT(LevelProgress50, "draw_it_level_progress_50")
+MELTPAINT_DRAWIT_EVENT(LevelProgress75, "draw_it_level_progress_75")
+MELTPAINT_DRAWIT_EVENT(LevelCompleted, "draw_it_level_completed")
 
-private:
-    std::string _what;
-    int _level;
-};
-
-class DrawItAnalyticsEvent::LevelProgress25 final : public DrawItLevelDesignEvent {
-public:
-    static LevelProgress25 Build(int level) { return LevelProgress25(level); }
-
-private:
-    explicit LevelProgress25(int level) : DrawItLevelDesignEvent("progress_25", level) {}
-};
-
-class DrawItAnalyticsEvent::LevelProgress50 final : public DrawItLevelDesignEvent {
-public:
-    static LevelProgress50 Build(int level) { return LevelProgress50(level); }
-
-private:
-    explicit LevelProgress50(int level) : DrawItLevelDesignEvent("progress_50", level) {}
-};
-
-class DrawItAnalyticsEvent::LevelProgress75 final : public DrawItLevelDesignEvent {
-public:
-    static LevelProgress75 Build(int level) { return LevelProgress75(level); }
-
-private:
-    explicit LevelProgress75(int level) : DrawItLevelDesignEvent("progress_75", level) {}
-};
-
-class DrawItAnalyticsEvent::LevelCompleted final : public DrawItLevelDesignEvent {
-public:
-    static LevelCompleted Build(int level) { return LevelCompleted(level); }
-
-private:
-    explicit LevelCompleted(int level) : DrawItLevelDesignEvent("completed", level) {}
-};
+#undef MELTPAINT_DRAWIT_EVENT
