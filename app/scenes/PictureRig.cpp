@@ -29,7 +29,9 @@ PicturePlacement PlacePicture(const LevelData* level, const GameSettings& settin
     const glm::vec2 local = texture ? glm::vec2(texture->width(), texture->height()) * cell : glm::vec2(0.0f);
     PicturePlacement placement;
     const glm::vec2 box{GameSceneLayout::PictureWidth, GameSceneLayout::PictureHeight};
-    placement.scale = local.x > 0.0f && local.y > 0.0f ? std::min(box.x / local.x, box.y / local.y) : 1.0f;
+    placement.scale = local.x > 0.0f && local.y > 0.0f
+                          ? std::min({box.x / local.x, box.y / local.y, GameSceneLayout::LargestPixel / cell})
+                          : 1.0f;
     placement.size = local * placement.scale;
     placement.cellSize = cell * placement.scale;
     placement.origin = {-placement.size.x * 0.5f, GameSceneLayout::PictureBottom + (box.y - placement.size.y) * 0.5f};
@@ -61,12 +63,14 @@ void BuildBackdrop(const PicturePlacement& placement) {
 void BuildPictureRig(const PicturePlacement& placement) {
     BuildBackdrop(placement);
     const auto fluid = TargetTemplates::Fluid(placement.cellSize);
-    auto* main = GameObject::Create("MainTargetGenerator")->AddComponent<MainTargetGenerator>();
-    main->SetFluidParticleTemplate(fluid);
-    main->SetCellLook(TargetTemplates::MainCellLook(), PlayLayers::PictureOrder);
-    Place(*main, placement, 0.0f);
+    // The hard layer is made (and counted) first: the main layer's report opens the menu, whose
+    // progress bar reads the total once.
     auto* hard = GameObject::Create("HardTargetGenerator")->AddComponent<HardTargetGenerator>();
     hard->SetFluidParticleTemplate(fluid);
     hard->SetCellLook(TargetTemplates::HardCellLook(), PlayLayers::HardPictureOrder);
     Place(*hard, placement, -0.05f);
+    auto* main = GameObject::Create("MainTargetGenerator")->AddComponent<MainTargetGenerator>();
+    main->SetFluidParticleTemplate(fluid);
+    main->SetCellLook(TargetTemplates::MainCellLook(), PlayLayers::PictureOrder);
+    Place(*main, placement, 0.0f);
 }
