@@ -11,9 +11,6 @@ struct GameSceneLayout {
     static constexpr float PictureWidth = 8.0f;   // box centred on x = 0
     static constexpr float PictureHeight = 8.0f;
     static constexpr float PictureBottom = 0.0f;
-    // A pixel is never drawn larger than this, so a picture of few pixels is a small level
-    // (quick to melt) rather than one of big pixels; a picture 48 pixels across fills the box.
-    static constexpr float LargestPixel = PictureWidth / 48.0f;
     static constexpr glm::vec2 ArmBase{0.0f, -8.5f};
     static constexpr float ConverterMouth = -5.0f;
     static constexpr float ScreenBottom = -9.6f;

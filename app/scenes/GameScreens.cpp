@@ -23,6 +23,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/InputManager.h"
+#include "game/ui/FirstRunHint.h"
 #include "game/settings/GameSettings.h"
 #include "game/ui/AnimatedToggleButton.h"
 #include "game/ui/CoinTextHandler.h"
@@ -127,6 +128,19 @@ Canvas* BuildGame(Button*& restartButton) {
     return screen;
 }
 
+// A hand dragging over the lower screen, where a thumb rests, with what the drag does. Nothing
+// of it takes presses: the drag it asks for lands on the joystick beneath.
+void BuildFirstRunHint(Transform& screen) {
+    RectTransform* root = W::Place("FirstRunHint", screen, kBottom, {900, 420}, {0, 300});
+    RectTransform* card = W::Place("Card", root->transform(), kTop, {820, 110}, {0, 0});
+    W::AddShape(*card, {0.0f, 0.0f, 0.0f, 0.55f}, 55.0f)->SetRaycastTarget(false);
+    Text* text = W::AddText(*W::Fill("Text", card->transform(), 14.0f), "Drag to steer the flame", 58.0f);
+    text->SetOutline(P::ink, 0.1f);
+    RectTransform* hand = W::Place("Hand", root->transform(), kBottom, {190, 190}, {30, 40});
+    W::AddImage(*hand, "ui/hand")->SetRaycastTarget(false);
+    screen.gameObject().AddComponent<FirstRunHint>(&root->gameObject(), hand);
+}
+
 // The joystick lives on the input screen, so it is there exactly when the screen is. One the
 // scene already made is taken over rather than doubled.
 Canvas* BuildInput() {
@@ -141,6 +155,7 @@ Canvas* BuildInput() {
         joystick->AddComponent<Joystick>();
     }
     joystick->transform().SetParent(&screen->transform());
+    BuildFirstRunHint(screen->transform());
     return screen;
 }
 

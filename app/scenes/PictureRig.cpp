@@ -29,9 +29,7 @@ PicturePlacement PlacePicture(const LevelData* level, const GameSettings& settin
     const glm::vec2 local = texture ? glm::vec2(texture->width(), texture->height()) * cell : glm::vec2(0.0f);
     PicturePlacement placement;
     const glm::vec2 box{GameSceneLayout::PictureWidth, GameSceneLayout::PictureHeight};
-    placement.scale = local.x > 0.0f && local.y > 0.0f
-                          ? std::min({box.x / local.x, box.y / local.y, GameSceneLayout::LargestPixel / cell})
-                          : 1.0f;
+    placement.scale = local.x > 0.0f && local.y > 0.0f ? std::min(box.x / local.x, box.y / local.y) : 1.0f;
     placement.size = local * placement.scale;
     placement.cellSize = cell * placement.scale;
     placement.origin = {-placement.size.x * 0.5f, GameSceneLayout::PictureBottom + (box.y - placement.size.y) * 0.5f};

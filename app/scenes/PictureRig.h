@@ -9,8 +9,7 @@ class GameSettings;
 class LevelData;
 class LevelSettings;
 
-// Where the level's picture sits: scaled to fit the picture box of the layout (its pixels no
-// larger than the layout's largest), centred in it.
+// Where the level's picture sits: scaled to fit the picture box of the layout, centred in it.
 struct PicturePlacement {
     glm::vec2 origin{0.0f};  // world position of the picture's bottom-left corner
     float scale = 1.0f;      // world units per local unit of the generators
