@@ -13,11 +13,17 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AudioSystem.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "kit/services/AnalyticsJournal.h"
+#include "kit/services/AnalyticsKit.h"
+#include "kit/services/GameAnalytics.h"
 
 void GameApp::ConfigurePaths() {
     Application::SetPersistentDataPath(_options.dataDir.empty() ? Application::DefaultPersistentDataPath()
@@ -62,7 +68,12 @@ int GameApp::Run(const char* /*argv0*/) {
     RenderSystem& render = RenderSystem::Install(engine, _options.headless, WindowOptions{.icon = "app/icon_128"});
     Application::SetHeadless(render.headless());
     InputSystem::Install(engine);
+    AudioSystem::Install(engine, render.headless());
+    // A bot or a screenshot run plays on whatever the desktop does with the window.
+    if (_options.autoplay || !_options.screenshot.empty())
+        if (auto* pump = engine.GetSystem<SdlEventPump>()) pump->SetFollowsFocus(false);
     TweenManager::Instance();
+    StartServices(engine, render.headless());
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
     if (_options.autoplay)
@@ -82,6 +93,7 @@ int GameApp::Run(const char* /*argv0*/) {
     }
     // The one way out, whatever ended the loop: the quit hooks, then every store's flush.
     engine.NotifyApplicationQuit();
+    Reachability::Force(true);
     QuitSignals::Uninstall();
     Application::ResetQuit();
     ReportProfile(engine);
@@ -89,6 +101,17 @@ int GameApp::Run(const char* /*argv0*/) {
     PlayerPrefs::Close();
     CloseReport();
     return exitCode;
+}
+
+// The outside services' stand-ins start fresh each run: a test may run the game twice.
+void GameApp::StartServices(Engine& engine, bool headless) {
+    TremoGameKit::Analytics::AnalyticsKit::Reset();
+    TremoGameKit::Analytics::GameAnalytics::Reset();
+    TremoGameKit::Analytics::AnalyticsJournal::Install(engine, Application::persistentDataPath());
+    // Only a window run asks the desktop: no test or headless result may depend on the network.
+    if (_options.offline) Reachability::Force(false);
+    else if (headless) Reachability::Force(true);
+    else Reachability::Watch();
 }
 
 void GameApp::CloseReport() {
@@ -101,7 +124,7 @@ void GameApp::CloseReport() {
 // A window paces itself (vsync, else the target frame rate); a headless run goes flat out.
 void GameApp::PaceFrame(RenderSystem& render) {
     if (render.headless() || _options.fixedDt) return;
-    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    const int fps = Application::effectiveFrameRate() > 0 ? Application::effectiveFrameRate() : 60;
     const auto frame = std::chrono::microseconds(1000000 / fps);
     const auto now = std::chrono::steady_clock::now();
     if (_nextFrame > now) std::this_thread::sleep_until(_nextFrame);

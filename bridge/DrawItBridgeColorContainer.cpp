@@ -31,6 +31,7 @@ void DrawItBridgeColorContainer::Setup(std::shared_ptr<const NormalizedColorData
     if (_fillRenderer) _fillRenderer->color = _colorData->GetColor();
     if (_glyphRenderer) _glyphRenderer->SetSprite(_colorData->Glyph());
     SetFillScale(CurrentFillPercentage());
+    PlaceDropCollider();
 }
 
 void DrawItBridgeColorContainer::SetFillScale(float fraction) {
@@ -59,7 +60,9 @@ void DrawItBridgeColorContainer::OnCollisionEnter2D(Collision2D& collision) {
         _fillAnimation = Tweens::ScaleY(*_fillTransform, CurrentFillPercentage(), _settings->ColorContainerFillDuration());
 }
 
-void DrawItBridgeColorContainer::Update() {
+void DrawItBridgeColorContainer::Update() { PlaceDropCollider(); }
+
+void DrawItBridgeColorContainer::PlaceDropCollider() {
     if (!_dropCollider2D || !_topOfFill || !_settings) return;
     Transform& collider = _dropCollider2D->transform();
     glm::vec3 position = collider.position();

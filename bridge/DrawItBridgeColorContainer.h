@@ -44,6 +44,7 @@ public:
 
 private:
     void SetFillScale(float fraction);
+    void PlaceDropCollider();
 
     Ref<Transform> _fillTransform;
     Ref<Transform> _dropSpawnTransform;

@@ -21,6 +21,8 @@ void DrawItBridgeResourceConverter::Start() {
             [this](FluidParticle* const& fluid) {
                 if (fluid) OnFluidParticleGathered(*fluid);
             });
+    // The settings are read-only at run time: the colours in play are the same for every drop.
+    if (_settings) _availableColors = _settings->AvailableNormalizedColors();
     BuildContainers();
 }
 
@@ -33,11 +35,10 @@ void DrawItBridgeResourceConverter::BuildContainers() {
     if (!_containersRootTransform || !_settings) return;
     for (Transform* child : std::vector<Transform*>(_containersRootTransform->children()))
         Object::Destroy(&child->gameObject());
-    const auto colors = _settings->AvailableNormalizedColors();
-    for (size_t i = 0; i < colors.size(); ++i) {
+    for (size_t i = 0; i < _availableColors.size(); ++i) {
         DrawItBridgeColorContainer* container = Instantiate(_colorContainerTemplate, _containersRootTransform.get());
         if (!container) continue;
-        container->Setup(colors[i]);
+        container->Setup(_availableColors[i]);
         Transform& transform = container->transform();
         transform.SetLocalPosition(transform.localPosition() +
                                    glm::vec3(static_cast<float>(i) * _settings->DistanceBetweenColorContainers(), 0, 0));
@@ -46,9 +47,8 @@ void DrawItBridgeResourceConverter::BuildContainers() {
 }
 
 void DrawItBridgeResourceConverter::OnFluidParticleGathered(const FluidParticle& fluid) {
-    if (!_settings) return;
     const NormalizedColorType type =
-        DrawItBridgeColorUtils::GetNormalizedColorType(fluid.TargetOriginalColor(), _settings->AvailableNormalizedColors());
+        DrawItBridgeColorUtils::GetNormalizedColorType(fluid.TargetOriginalColor(), _availableColors);
     // A colour listed twice is gathered by its later container.
     DrawItBridgeColorContainer* found = nullptr;
     for (const auto& container : _colorContainers)

@@ -10,6 +10,7 @@
 class DrawItBridgeColorContainer;
 class DrawItBridgeSettings;
 class FluidParticle;
+class NormalizedColorData;
 class ResourceConverter;
 
 // Builds one colour container per enabled colour, in a row, and sends every drop the coin
@@ -39,4 +40,5 @@ private:
     Ref<ResourceConverter> _resourceConverter;
     std::shared_ptr<TremoGameKit::Core::Observer<FluidParticle*>> _fluidParticleGatheredObserver;
     std::vector<Ref<DrawItBridgeColorContainer>> _colorContainers;
+    std::vector<std::shared_ptr<const NormalizedColorData>> _availableColors;
 };

@@ -39,7 +39,7 @@ std::shared_ptr<Sprite> SpriteOfSize(const char* texture, glm::vec2 size, glm::v
 
 GameObject* Child(const char* name, Transform& parent, glm::vec2 localPosition) {
     GameObject* object = GameObject::Create(name, &parent);
-    object->SetLayer(PlayLayers::ColorGathering);
+    object->SetLayer(PlayLayers::ColorContainer);
     object->transform().SetLocalPosition(glm::vec3(localPosition, 0.0f));
     return object;
 }
@@ -57,7 +57,7 @@ Template<SpriteRenderer> DropTemplate() {
     return Template<SpriteRenderer>([sprite] {
         GameObject* object = GameObject::Create("Drop");
         object->SetTag(Tags::DROP);
-        object->SetLayer(PlayLayers::ColorGathering);
+        object->SetLayer(PlayLayers::ColorDrop);
         auto* renderer = AddSprite(*object, sprite, PlayLayers::ColorDropOrder);
         object->AddComponent<Rigidbody2D>();
         object->AddComponent<CircleCollider2D>()->SetRadius(kDropSize * 0.4f);
@@ -71,7 +71,7 @@ Template<DrawItBridgeColorContainer> ContainerTemplate(std::shared_ptr<const Dra
     Template<SpriteRenderer> drop = DropTemplate();
     return Template<DrawItBridgeColorContainer>([=] {
         GameObject* root = GameObject::Create("ColorContainer");
-        root->SetLayer(PlayLayers::ColorGathering);
+        root->SetLayer(PlayLayers::ColorContainer);
         // The landing collider reports its collisions to the container through this body.
         root->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
         AddSprite(*root, jar, PlayLayers::ColorJarOrder);
@@ -112,7 +112,7 @@ void StripCamera() {
     camera->rect = Rect(0.0f, L::ColorStripBottom, 1.0f, L::ColorStripHeight);
     camera->depth = 1.0f;
     camera->clearFlags = CameraClearFlags::Depth;
-    camera->cullingMask = 1u << PlayLayers::ColorGathering;
+    camera->cullingMask = (1u << PlayLayers::ColorContainer) | (1u << PlayLayers::ColorDrop);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ DrawItBridgeResourceConverter* ColorGatheringRig::Add(ResourceConverter* resourc
     const auto count = static_cast<float>(settings->AvailableNormalizedColors().size());
     const float rowLength = std::max(0.0f, count - 1.0f) * settings->DistanceBetweenColorContainers();
     GameObject* root = GameObject::Create("ColorContainers");
-    root->SetLayer(PlayLayers::ColorGathering);
+    root->SetLayer(PlayLayers::ColorContainer);
     root->transform().SetPosition(glm::vec3(L::ColorContainersCentre - glm::vec2(rowLength * 0.5f, 0.0f), 0.0f));
 
     auto* converter = GameObject::Create("DrawItBridgeResourceConverter")->AddComponent<DrawItBridgeResourceConverter>();

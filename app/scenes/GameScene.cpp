@@ -19,7 +19,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Joystick.h"
+#include "engine/physics2d/Physics2DWorld.h"
 #include "game/ads/AdsManager.h"
+#include "game/device/GameSounds.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
 #include "game/play/BombGenerator.h"
@@ -32,6 +34,8 @@
 #include "game/ui/AchievementManager.h"
 
 namespace {
+
+constexpr float kDropSizeInBox2D = 0.25f;
 
 template <class T, class... Args>
 T* CreateWith(const char* name, Args&&... args) {
@@ -81,6 +85,9 @@ void BuildGameScene(Scene& scene) {
         !problem.empty())
         return BuildContentErrorScreen(problem);
     const PicturePlacement picture = PlacePicture(level.get(), *gameSettings);
+    // A drop is a cell across: whatever the picture's size, Box2D sees drops as large as a
+    // 64-pixel picture's (a quarter metre), where its padding pairs each with few neighbours.
+    scene.System<Physics2DWorld>().SetUnits(Box2DUnits::ForBodiesOf(picture.cellSize, kDropSizeInBox2D));
 
     // Objects wake in creation order: the hub first, since every lookup goes through it.
     CreateWith<Services>("Services", gameSettings, levelSettings, debugSettings);
@@ -106,4 +113,5 @@ void BuildGameScene(Scene& scene) {
     BombRig::Add(scene, picture);
     BuildGameScreens(gameSettings.get());
     BuildDeviceRig();
+    GameSounds::PlayMusic(GameSounds::MusicMelt);
 }

@@ -5,11 +5,13 @@ namespace PlayLayers {
 
 constexpr int Target = 8;  // what flames and explosions query
 constexpr int Fluid = 9;
-constexpr int ColorGathering = 10;  // the colour containers and their drops, alone together
+constexpr int ColorContainer = 10;  // touched by nothing but the colour drops
+constexpr int ColorDrop = 11;       // touches nothing but the colour containers
 
 constexpr const char* TargetName = "TargetParticle";
 constexpr const char* FluidName = "Fluid";
-constexpr const char* ColorGatheringName = "ColorGathering";
+constexpr const char* ColorContainerName = "ColorContainer";
+constexpr const char* ColorDropName = "ColorDrop";
 
 // Sorting orders, back to front.
 constexpr int PictureOrder = 0;
@@ -27,7 +29,7 @@ constexpr int ColorFillOrder = 2;
 constexpr int ColorGlyphOrder = 3;
 
 // Names the layers and keeps drops from touching the picture: they fall through it. The colour
-// containers' layer touches only itself.
+// containers and their drops touch only each other.
 void Define();
 
 }  // namespace PlayLayers

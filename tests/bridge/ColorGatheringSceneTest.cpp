@@ -75,11 +75,15 @@ TEST_F(ColorGatheringSceneTest, AFirstRunShowsARowOfEmptyContainersWithTheirGlyp
             EXPECT_NEAR(container.transform().localPosition().x - containers[i - 1]->transform().localPosition().x,
                         1.2f, 1e-5f);
         }
-        EXPECT_EQ(container.gameObject().layer(), PlayLayers::ColorGathering);
+        EXPECT_EQ(container.gameObject().layer(), PlayLayers::ColorContainer);
     }
-    for (int layer = 0; layer < 32; ++layer)
-        EXPECT_EQ(Physics2D::LayersCollide(PlayLayers::ColorGathering, layer), layer == PlayLayers::ColorGathering)
+    // The fluid never rests on a container; colour drops touch nothing but the containers.
+    for (int layer = 0; layer < 32; ++layer) {
+        EXPECT_EQ(Physics2D::LayersCollide(PlayLayers::ColorContainer, layer), layer == PlayLayers::ColorDrop)
             << "layer " << layer;
+        EXPECT_EQ(Physics2D::LayersCollide(PlayLayers::ColorDrop, layer), layer == PlayLayers::ColorContainer)
+            << "layer " << layer;
+    }
 }
 
 TEST_F(ColorGatheringSceneTest, ADropFillsTheLastFreeUnitAndTheNextOfThatColourIsOnlyDestroyed) {
@@ -110,6 +114,17 @@ TEST_F(ColorGatheringSceneTest, ADropFillsTheLastFreeUnitAndTheNextOfThatColourI
     EXPECT_EQ(Store::GetColorQuantity(T::RED), 30);
     EXPECT_EQ(writes, 1) << "a full colour is not written again";
     observer->Dispose();
+}
+
+TEST_F(ColorGatheringSceneTest, ABurstOfDropsFallsThroughEachOtherAndEveryOneLands) {
+    Launch();
+    StartWithoutFlames();
+    for (int i = 0; i < 25; ++i) Catch(kRed);
+    Frames(2);
+    ASSERT_EQ(VisualDrops().size(), 25u) << "all spawn at the one spawn point";
+    EXPECT_EQ(VisualDrops().front()->gameObject().layer(), PlayLayers::ColorDrop);
+    UntilLanded();
+    EXPECT_EQ(Store::GetColorQuantity(T::RED), 25);
 }
 
 TEST_F(ColorGatheringSceneTest, AColourListedTwiceGetsItsDropsFromTheLaterContainer) {

@@ -8,7 +8,11 @@ LeaderboardItem::LeaderboardItem(Text* position, Text* name, Text* points)
     : _position(position), _name(name), _points(points) {}
 
 void LeaderboardItem::SetPosition(int position) {
-    if (_position) _position->SetText("#" + std::to_string(position));
+    if (!_position) return;
+    // Appending, not "#" + string: GCC 12 warns falsely (-Wrestrict) on the prepend.
+    std::string text = "#";
+    text += std::to_string(position);
+    _position->SetText(text);
 }
 
 void LeaderboardItem::SetName(const std::string& name) {

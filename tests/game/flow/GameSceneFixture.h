@@ -63,11 +63,14 @@ protected:
         engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
         RenderSystem::Install(*engine, true);
         InputSystem::Install(*engine);
+        InstallSystems(*engine);
         TweenManager::Instance();
         RegisterScenes(engine->scenes(), "GameScene");
         engine->scenes().LoadNow(0);
         Frames(3);
     }
+    // More run-wide systems (audio, say) before the first scene wakes.
+    virtual void InstallSystems(Engine& /*engine*/) {}
     void WaitForMenu() {
         for (int i = 0; i < 50 && !(Game() && Game()->GameState() == GameState::Menu); ++i) Frames(1);
         ASSERT_TRUE(Game()) << "no GameManager in the scene";

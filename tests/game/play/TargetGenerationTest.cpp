@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics2d/Physics2DWorld.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -48,6 +49,19 @@ TEST_F(TargetGenerationTest, AFortyByThirtyPictureBuildsOneTargetPerPixelOnTheCe
     ASSERT_TRUE(drop);
     EXPECT_FALSE(drop->gameObject().activeSelf());
     EXPECT_TRUE(drop->gameObject().CompareTag("Fluid"));
+}
+
+TEST_F(TargetGenerationTest, TheLevelsPhysicsScaleGrowsAsItsCellsShrink) {
+    struct Case {
+        int width, height;
+        float perSceneUnit;  // a cell of 8 / max side units meets Box2D 0.25 m across, up to 8
+    };
+    for (const Case& c : {Case{40, 30, 2.0f}, Case{64, 64, 2.0f}, Case{128, 8, 4.0f}, Case{256, 4, 8.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        LaunchWithPicture(c.width, c.height);
+        EXPECT_EQ(Physics2DWorld::Of(Main()->gameObject()).units().perSceneUnit, c.perSceneUnit);
+        engine.reset();
+    }
 }
 
 TEST_F(TargetGenerationTest, TransparentPixelsMakeNothingAndAnyAlphaAboveZeroMakesATarget) {

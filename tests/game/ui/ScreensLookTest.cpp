@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/flow/CacheManager.h"
+#include "game/ui/PauseScreen.h"
 #include "game/ui/PerkUpgradeUI.h"
 #include "tests/game/ui/ScreensFixture.h"
 
@@ -127,6 +128,27 @@ TEST_F(ScreensLookTest, SkinRowsAndTheWonSkinPanelDrawTheirButtons) {
     ASSERT_TRUE(offer && offer->activeSelf());
     offer->SetName("CandyOffer");
     ExpectNear(Shot("skins_rows_scrolled.png", "SkinPanel", "CandyOffer", {0.7f, 0.5f}), kVideo, "video offer");
+}
+
+// The settings panel over the menu, then the pause screen over play and the panel over it.
+TEST_F(ScreensLookTest, SettingsAndPauseDrawTheirButtonsWhereTheyTakePresses) {
+    LaunchInWindow();
+    Press("Menu", "SettingsButton");
+    Frames(1);
+    // Sampled beside the label, on the pill's own colour.
+    ExpectNear(Shot("settings.png", "SOUND", "Value", {0.1f, 0.5f}), kPlayGreen, "sound switch, on");
+    Press("SOUND", "Value");
+    Frames(1);
+    ExpectNear(Shot("settings_sound_off.png", "SOUND", "Value", {0.1f, 0.5f}), Color(0.55f, 0.57f, 0.66f, 1.0f),
+               "sound, off");
+    Press("SOUND", "Value");
+    Press("Settings", "CloseButton");
+
+    Press("Menu", "StartButton");
+    Seconds(1.0f);
+    SceneManager::GetActiveScene().FindObjectOfType<PauseScreen>()->Pause();
+    Frames(1);
+    ExpectNear(Shot("pause.png", "Pause", "ResumeButton", {0.06f, 0.5f}), kPlayGreen, "resume button");
 }
 
 }  // namespace
