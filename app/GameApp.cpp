@@ -76,7 +76,9 @@ int GameApp::Run(const char* /*argv0*/) {
     StartServices(engine, render.headless());
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
-    if (_options.autoplay) InstallAutoplay(*engine.scenes().activeScene());
+    if (_options.autoplay)
+        InstallAutoplay(*engine.scenes().activeScene(),
+                        {.newcomer = _options.autoplayStyle == "newcomer", .seed = _options.seed.value_or(0u)});
 
     int exitCode = 0;
     for (long frame = 1; !Application::quitRequested(); ++frame) {
