@@ -5,6 +5,7 @@
 #include "app/AutoplayPilot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/flow/CacheManager.h"
 #include "game/flow/GameManager.h"
@@ -12,10 +13,16 @@
 #include "game/flow/Services.h"
 #include "game/ui/LevelCompleted.h"
 #include "game/ui/PerkUpgradeUI.h"
+#include "kit/ads/sdk/AdOverlay.h"
 
 namespace {
 
 constexpr int kMostPerksPerMenu = 12;
+// Every fourth level started is given up a few seconds in; every third victory goes for the
+// roulette's larger reward.
+constexpr int kGiveUpEvery = 4;
+constexpr float kGiveUpAfterSeconds = 6.0f;
+constexpr int kMoreCoinsEvery = 3;
 
 // What a tap on the cheapest buy button in reach does; false when none is in reach.
 bool BuyCheapestAffordablePerk(const Scene& scene) {
@@ -39,6 +46,7 @@ bool BuyCheapestAffordablePerk(const Scene& scene) {
 void AutoplayBot::Awake() { DontDestroyOnLoad(&gameObject()); }
 
 void AutoplayBot::Update() {
+    if (HandleAd()) return;
     // Outside the melting scene there is no hub to ask.
     if (!Services::Instance()) return;
     if (GameManager* game = ObjectExtensions::GameManager(this)) Follow(*game);
@@ -50,11 +58,15 @@ void AutoplayBot::Follow(GameManager& game) {
         _state = game.GameState();
         _stateFrame = Time::frameCount();
         _stateTime = Time::time();
+        if (_state == GameState::Game) ++_attempts;
+        if (_state == GameState::LevelCompleted) ++_completions, _askedForMore = false;
         return;
     }
     switch (_state) {
         case GameState::Menu:
             return PressStartWhenMenuShows(game);
+        case GameState::Game:
+            return MaybeGiveUp(game);
         case GameState::LevelCompleted:
             return TakeTheStandardReward(game);
         case GameState::LevelFailed:
@@ -76,13 +88,43 @@ void AutoplayBot::PressStartWhenMenuShows(GameManager& game) {
 
 void AutoplayBot::TakeTheStandardReward(GameManager& game) {
     if (!ShownFor(ResultScreenSeconds)) return;
+    auto* screen = game.gameObject().scene()->FindObjectOfType<LevelCompleted>();
+    if (screen && _completions % kMoreCoinsEvery == 0 && !_askedForMore) {
+        // The video's reward moves on to the next level by itself; without a video the bot
+        // takes the standard reward a moment later.
+        _askedForMore = true;
+        _stateTime = Time::time();
+        screen->GetMoreCoins();
+        return;
+    }
     // The standard button's two listeners: the screen's report, then the next level.
-    if (auto* screen = game.gameObject().scene()->FindObjectOfType<LevelCompleted>()) screen->GetStandardCoins();
+    if (screen) screen->GetStandardCoins();
     game.NextLevel();
 }
 
 void AutoplayBot::RetryTheLevel(GameManager& game) {
-    if (ShownFor(ResultScreenSeconds)) game.ReloadSceneNow();
+    if (!ShownFor(ResultScreenSeconds)) return;
+    const int level = CacheManager::GetLevel();
+    if (_continuedLevel != level) {
+        // One refuel video per level; a reward puts the game back into play.
+        _continuedLevel = level;
+        _stateTime = Time::time();
+        game.ContinueLevel();
+        return;
+    }
+    game.ReloadSceneNow();
+}
+
+void AutoplayBot::MaybeGiveUp(GameManager& game) {
+    if (_attempts % kGiveUpEvery == 0 && ShownFor(kGiveUpAfterSeconds)) game.RestartLevel();
+}
+
+bool AutoplayBot::HandleAd() {
+    auto* ad = FindObjectOfType<AdNetworkSdk::AdOverlay>();
+    if (!ad) return false;
+    // A video is watched to its end; anything else is closed as soon as it may be.
+    if (ad->CanClose() && (!ad->isVideo() || ad->watched())) ad->Close();
+    return true;
 }
 
 bool AutoplayBot::ShownFor(float seconds) const { return Time::time() - _stateTime >= seconds; }

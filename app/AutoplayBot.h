@@ -11,7 +11,9 @@ class Scene;
 
 // Plays whole runs by itself (`--autoplay`): buys the cheapest perk it can afford in the menu,
 // starts the level (the pilot beside it steers), takes the standard reward and moves on, and
-// retries a failed level.
+// retries a failed level. Around ads it acts as a player would: closes an interstitial once it
+// may, watches a rewarded video to its end to continue a failed level (once per level), goes for
+// the roulette's larger reward now and then, and now and then gives a level up on purpose.
 class AutoplayBot : public Component {
 public:
     // How long a result screen stays up before the bot presses on, as a player would read it.
@@ -25,12 +27,19 @@ private:
     void PressStartWhenMenuShows(GameManager& game);
     void TakeTheStandardReward(GameManager& game);
     void RetryTheLevel(GameManager& game);
+    void MaybeGiveUp(GameManager& game);
+    // True while a full-screen ad is up; the bot then only deals with the ad.
+    bool HandleAd();
     bool ShownFor(float seconds) const;
 
     Ref<GameManager> _game;  // the attempt being watched
     GameState _state = GameState::Empty;
     int64_t _stateFrame = 0;
     float _stateTime = 0.0f;
+    int _attempts = 0;       // levels started in this run
+    int _completions = 0;
+    int _continuedLevel = -1;    // the level whose continue video was asked for
+    bool _askedForMore = false;  // this victory screen's larger reward was asked for
 };
 
 // Adds the bot to the boot scene; it survives the scene loads that follow.

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "kit/ads/AdsKit.h"
 
 void GameApp::ConfigurePaths() {
     Application::SetPersistentDataPath(_options.dataDir.empty() ? Application::DefaultPersistentDataPath()
@@ -62,6 +64,7 @@ int GameApp::Run(const char* /*argv0*/) {
     TweenManager::Instance();
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
+    InstallAds();
     if (_options.autoplay) InstallAutoplay(*engine.scenes().activeScene());
 
     int exitCode = 0;
@@ -77,6 +80,7 @@ int GameApp::Run(const char* /*argv0*/) {
     }
     // The one way out, whatever ended the loop: the quit hooks, then every store's flush.
     engine.NotifyApplicationQuit();
+    AdNetworkSdk::MobileAds::Shutdown();
     QuitSignals::Uninstall();
     Application::ResetQuit();
     ReportProfile(engine);
@@ -84,6 +88,14 @@ int GameApp::Run(const char* /*argv0*/) {
     PlayerPrefs::Close();
     CloseReport();
     return exitCode;
+}
+
+// The ads kit lives for the whole run, beside the boot scene's services. Its network counts
+// frames under a forced frame time and draws fills from the run's seed.
+void GameApp::InstallAds() {
+    AdNetworkSdk::MobileAds::Configure(
+        {.offline = _options.offline, .frameSeconds = _options.fixedDt, .seed = _options.seed.value_or(1u)});
+    GameObject::Create("AdsKit")->AddComponent<TremoGameKit::Ads::AdsKit>();
 }
 
 void GameApp::CloseReport() {

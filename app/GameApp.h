@@ -21,6 +21,7 @@ public:
 private:
     void ConfigurePaths();
     void OpenReport();
+    void InstallAds();
     void CloseReport();
     void PaceFrame(RenderSystem& render);
     void ReportProfile(const Engine& engine);
