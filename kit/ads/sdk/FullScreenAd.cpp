@@ -49,7 +49,9 @@ void FullScreenAd::StartLoad(LoadCallback callback) {
         request = ++_loadRequest;
     }
     std::weak_ptr<FullScreenAd> weak = weak_from_this();
-    network->Schedule(network->settings().LoadDelaySeconds, [weak, request, callback, network] {
+    // A load with a callback has nobody else holding the ad until it answers.
+    std::shared_ptr<FullScreenAd> keep = callback ? shared_from_this() : nullptr;
+    network->Schedule(network->settings().LoadDelaySeconds, [weak, keep, request, callback, network] {
         auto self = weak.lock();
         if (!self) return;
         const AdNetwork::Fill fill = network->DecideFill(self->_format, self->_unitId);
