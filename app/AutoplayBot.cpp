@@ -18,9 +18,9 @@
 namespace {
 
 constexpr int kMostPerksPerMenu = 12;
-// Every fourth level started is given up a few seconds in; every third victory goes for the
+// Every third level started is given up a few seconds in; every third victory goes for the
 // roulette's larger reward.
-constexpr int kGiveUpEvery = 4;
+constexpr int kGiveUpEvery = 3;
 constexpr float kGiveUpAfterSeconds = 6.0f;
 constexpr int kMoreCoinsEvery = 3;
 
