@@ -12,8 +12,12 @@
 #include "game/flow/ObjectExtensions.h"
 #include "game/flow/Services.h"
 #include "game/ui/LevelCompleted.h"
+#include "game/settings/SkinData.h"
 #include "game/ui/PerkUpgradeUI.h"
 #include "kit/ads/sdk/AdOverlay.h"
+#include "game/ui/SkinUI.h"
+#include "game/ui/SkinUnlockedPanelUI.h"
+#include "game/ui/UI.h"
 
 namespace {
 
@@ -23,6 +27,8 @@ constexpr int kMostPerksPerMenu = 12;
 constexpr int kGiveUpEvery = 3;
 constexpr float kGiveUpAfterSeconds = 6.0f;
 constexpr int kMoreCoinsEvery = 3;
+// A skin is looked for on every third menu, so most coins still go to perks.
+constexpr int kMenusBetweenSkinPurchases = 3;
 
 // What a tap on the cheapest buy button in reach does; false when none is in reach.
 bool BuyCheapestAffordablePerk(const Scene& scene) {
@@ -39,6 +45,18 @@ bool BuyCheapestAffordablePerk(const Scene& scene) {
     if (!cheapest) return false;
     cheapest->LevelPurchased();
     return true;
+}
+
+// The cheapest locked coin skin within the balance, as the shop's rows show it.
+SkinUI* CheapestAffordableSkin(const Scene& scene) {
+    SkinUI* cheapest = nullptr;
+    for (SkinUI* row : scene.FindObjectsOfType<SkinUI>()) {
+        const auto& skin = row->skinData();
+        if (!skin || !skin->GameAchievement.empty() || row->IsSkinUnlocked() || skin->Price > CacheManager::Coins())
+            continue;
+        if (!cheapest || skin->Price < cheapest->skinData()->Price) cheapest = row;
+    }
+    return cheapest;
 }
 
 }  // namespace
@@ -60,6 +78,8 @@ void AutoplayBot::Follow(GameManager& game) {
         _stateTime = Time::time();
         if (_state == GameState::Game) ++_attempts;
         if (_state == GameState::LevelCompleted) ++_completions, _askedForMore = false;
+        if (_state == GameState::Menu) ++_menus;
+        _skinShopOpen = _skinShopDone = _perksDone = false;
         return;
     }
     switch (_state) {
@@ -78,13 +98,48 @@ void AutoplayBot::Follow(GameManager& game) {
 
 // Like a finger, it waits until the menu has been on screen for a frame: the scene settles
 // (fuel filled, shop rows laid out) in the frame the menu appears.
+// Each step that may change the screen (a won skin's panel, the shop) is followed by a wait of
+// a frame, as a finger would wait for the screen to settle.
 void AutoplayBot::PressStartWhenMenuShows(GameManager& game) {
     if (Time::frameCount() <= _stateFrame + 1) return;
-    // Perks last for this level only, so the coins in hand are worth more spent than kept.
-    for (int bought = 0; bought < kMostPerksPerMenu && BuyCheapestAffordablePerk(*game.gameObject().scene()); ++bought) {
+    const Scene& scene = *game.gameObject().scene();
+    if (WearWonSkins(scene) || VisitSkinShop(scene)) return Settle();
+    if (!_perksDone) {
+        // Perks last for this level only, so the coins in hand are worth more spent than kept.
+        for (int bought = 0; bought < kMostPerksPerMenu && BuyCheapestAffordablePerk(scene); ++bought) {
+        }
+        _perksDone = true;
+        return Settle();  // the fifth arm length ever may win a skin
     }
     game.StartLevel();
 }
+
+// A panel for a won skin covers the menu: the bot wears the skin, which closes the panel.
+bool AutoplayBot::WearWonSkins(const Scene& scene) {
+    auto panels = scene.FindObjectsOfType<SkinUnlockedPanelUI>();
+    for (SkinUnlockedPanelUI* panel : panels) panel->SelectSkin();
+    return !panels.empty();
+}
+
+// Opens the skin shop (its rows are laid out when it first shows), buys and wears the cheapest
+// coin skin in reach, and closes the shop again.
+bool AutoplayBot::VisitSkinShop(const Scene& scene) {
+    if (_skinShopDone || _menus % kMenusBetweenSkinPurchases != 0) return false;
+    UI* screens = scene.FindObjectOfType<UI>();
+    if (!screens) return false;
+    if (!_skinShopOpen) {
+        screens->OnSkinButtonToggle(AnimatedToggleButtonState::Opening);
+        _skinShopOpen = true;
+        return true;
+    }
+    if (SkinUI* row = CheapestAffordableSkin(scene)) row->OnButtonPressed();
+    screens->OnSkinButtonToggle(AnimatedToggleButtonState::Closing);
+    _skinShopOpen = false;
+    _skinShopDone = true;
+    return true;
+}
+
+void AutoplayBot::Settle() { _stateFrame = Time::frameCount(); }
 
 void AutoplayBot::TakeTheStandardReward(GameManager& game) {
     if (!ShownFor(ResultScreenSeconds)) return;

@@ -9,7 +9,8 @@
 class GameManager;
 class Scene;
 
-// Plays whole runs by itself (`--autoplay`): buys the cheapest perk it can afford in the menu,
+// Plays whole runs by itself (`--autoplay`): wears every skin an achievement wins, now and then
+// buys the cheapest coin skin it can afford, buys the cheapest perk it can afford in the menu,
 // starts the level (the pilot beside it steers), takes the standard reward and moves on, and
 // retries a failed level. Around ads it acts as a player would: closes an interstitial once it
 // may, watches a rewarded video to its end to continue a failed level (once per level), goes for
@@ -25,6 +26,9 @@ public:
 private:
     void Follow(GameManager& game);
     void PressStartWhenMenuShows(GameManager& game);
+    bool WearWonSkins(const Scene& scene);
+    bool VisitSkinShop(const Scene& scene);
+    void Settle();
     void TakeTheStandardReward(GameManager& game);
     void RetryTheLevel(GameManager& game);
     void MaybeGiveUp(GameManager& game);
@@ -40,6 +44,10 @@ private:
     int _completions = 0;
     int _continuedLevel = -1;    // the level whose continue video was asked for
     bool _askedForMore = false;  // this victory screen's larger reward was asked for
+    int _menus = 0;             // menus seen, for buying a skin only now and then
+    bool _skinShopOpen = false;
+    bool _skinShopDone = false;
+    bool _perksDone = false;
 };
 
 // Adds the bot to the boot scene; it survives the scene loads that follow.

@@ -22,8 +22,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     cli.add_option("--assets", assetsDir, "Assets folder (default: next to the executable)");
     cli.add_flag("--dev", dev, "Development build: debug switches and tools");
     cli.add_flag("--offline", offline, "Behave as if the network were down");
-    cli.add_option("--scene", scene, "Start in this scene (GameScene, DrawItScene, Showcase)")
-        ->check(CLI::IsMember({"GameScene", "DrawItScene", "Showcase"}));
+    cli.add_option("--scene", scene, "Start in this scene (GameScene, DrawItScene, Showcase, Leaderboard)")
+        ->check(CLI::IsMember({"GameScene", "DrawItScene", "Showcase", "Leaderboard"}));
     cli.add_flag("--autoplay", autoplay, "A built-in bot plays");
     cli.add_option("--report", report, "Write JSON lines of what happens to FILE");
     cli.add_option("--screenshot", screenshot, "Write the frame given by --screenshot-frame to FILE (PNG) and quit");

@@ -14,12 +14,18 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AudioSystem.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "kit/ads/AdsKit.h"
+#include "kit/services/AnalyticsJournal.h"
+#include "kit/services/AnalyticsKit.h"
+#include "kit/services/GameAnalytics.h"
 
 void GameApp::ConfigurePaths() {
     Application::SetPersistentDataPath(_options.dataDir.empty() ? Application::DefaultPersistentDataPath()
@@ -44,6 +50,9 @@ void GameApp::OpenReport() {
 int GameApp::Run(const char* /*argv0*/) {
     ConfigurePaths();
     OpenReport();
+    if (std::error_code ec; !std::filesystem::is_directory(Application::assetsPath(), ec))
+        Debug::LogError("the assets folder " + Application::assetsPath().string() +
+                        " does not exist; settings come from the shipped copies and pictures are missing");
     Application::SetDevelopmentBuild(_options.dev);
     Application::SetHeadless(_options.headless);
     if (_options.seed) Random::InitState(*_options.seed);
@@ -61,7 +70,12 @@ int GameApp::Run(const char* /*argv0*/) {
     RenderSystem& render = RenderSystem::Install(engine, _options.headless, WindowOptions{.icon = "app/icon_128"});
     Application::SetHeadless(render.headless());
     InputSystem::Install(engine);
+    AudioSystem::Install(engine, render.headless());
+    // A bot or a screenshot run plays on whatever the desktop does with the window.
+    if (_options.autoplay || !_options.screenshot.empty())
+        if (auto* pump = engine.GetSystem<SdlEventPump>()) pump->SetFollowsFocus(false);
     TweenManager::Instance();
+    StartServices(engine, render.headless());
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
     InstallAds();
@@ -81,6 +95,7 @@ int GameApp::Run(const char* /*argv0*/) {
     // The one way out, whatever ended the loop: the quit hooks, then every store's flush.
     engine.NotifyApplicationQuit();
     AdNetworkSdk::MobileAds::Shutdown();
+    Reachability::Force(true);
     QuitSignals::Uninstall();
     Application::ResetQuit();
     ReportProfile(engine);
@@ -98,6 +113,17 @@ void GameApp::InstallAds() {
     GameObject::Create("AdsKit")->AddComponent<TremoGameKit::Ads::AdsKit>();
 }
 
+// The outside services' stand-ins start fresh each run: a test may run the game twice.
+void GameApp::StartServices(Engine& engine, bool headless) {
+    TremoGameKit::Analytics::AnalyticsKit::Reset();
+    TremoGameKit::Analytics::GameAnalytics::Reset();
+    TremoGameKit::Analytics::AnalyticsJournal::Install(engine, Application::persistentDataPath());
+    // Only a window run asks the desktop: no test or headless result may depend on the network.
+    if (_options.offline) Reachability::Force(false);
+    else if (headless) Reachability::Force(true);
+    else Reachability::Watch();
+}
+
 void GameApp::CloseReport() {
     // A second run in the same process (tests) must not log every line twice.
     if (_reportListener >= 0) Debug::RemoveListener(_reportListener);
@@ -108,7 +134,7 @@ void GameApp::CloseReport() {
 // A window paces itself (vsync, else the target frame rate); a headless run goes flat out.
 void GameApp::PaceFrame(RenderSystem& render) {
     if (render.headless() || _options.fixedDt) return;
-    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    const int fps = Application::effectiveFrameRate() > 0 ? Application::effectiveFrameRate() : 60;
     const auto frame = std::chrono::microseconds(1000000 / fps);
     const auto now = std::chrono::steady_clock::now();
     if (_nextFrame > now) std::this_thread::sleep_until(_nextFrame);

@@ -22,6 +22,7 @@ private:
     void ConfigurePaths();
     void OpenReport();
     void InstallAds();
+    void StartServices(Engine& engine, bool headless);
     void CloseReport();
     void PaceFrame(RenderSystem& render);
     void ReportProfile(const Engine& engine);

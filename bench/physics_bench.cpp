@@ -73,7 +73,7 @@ private:
 // The same bodies as Box2D sees them through our layer, which hands it the scene enlarged.
 class BareWorld {
 public:
-    static constexpr float K = Box2DUnits::PerSceneUnit;
+    static constexpr float K = Box2DUnits::DefaultPerSceneUnit;
 
     BareWorld() : _world({0.0f, -9.81f * K}) {
         b2BodyDef cellsDef;

@@ -195,7 +195,7 @@ void Floor(glm::vec2 centre, float width) {
 
 }  // namespace
 
-void ConverterRig::Add(Scene& /*scene*/, const Layout& layout) {
+ResourceConverter* ConverterRig::Add(Scene& /*scene*/, const Layout& layout) {
     const float left = layout.pictureMin.x;
     const float right = layout.pictureMax.x;
     const float centre = (left + right) * 0.5f;
@@ -209,7 +209,7 @@ void ConverterRig::Add(Scene& /*scene*/, const Layout& layout) {
         Chute("ChuteLeft", {left - 0.6f, chuteTop}, {centre - halfMouth, mouth.y + 0.1f}, 0.18f, chute);
         Chute("ChuteRight", {centre + halfMouth, mouth.y + 0.1f}, {right + 0.6f, chuteTop}, 0.18f, chute);
     }
-    Converter(mouth, layout.converterWidth, height);
+    ResourceConverter* converter = Converter(mouth, layout.converterWidth, height);
     const float bottom = mouth.y - height - 0.6f;
     Tank({centre - layout.converterWidth * 0.5f + 0.55f, mouth.y - height * 0.95f});
 
@@ -220,4 +220,5 @@ void ConverterRig::Add(Scene& /*scene*/, const Layout& layout) {
     CatchAll("CatchAllRight", {centre + sideX, (bottom + top) * 0.5f}, {1.0f, top - bottom});
     Floor({centre, bottom + 0.2f}, 2.0f * sideX);
     Surface(layout, bottom);
+    return converter;
 }

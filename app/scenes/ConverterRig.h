@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+class ResourceConverter;
 class Scene;
 
 // The bottom of the melting scene: the converter that turns fluid into coins, the chutes that
@@ -18,7 +19,7 @@ struct Layout {
     float cellSize = 0.2f;       // world size of one pixel: the drops' size
 };
 
-// Builds it all below the picture framed by `layout`.
-void Add(Scene& scene, const Layout& layout = {});
+// Builds it all below the picture framed by `layout`; returns the converter.
+ResourceConverter* Add(Scene& scene, const Layout& layout = {});
 
 }  // namespace ConverterRig

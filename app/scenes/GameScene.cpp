@@ -2,17 +2,26 @@
 
 #include "app/scenes/BombRig.h"
 #include "app/scenes/CameraRig.h"
+#include "app/scenes/ColorGatheringRig.h"
 #include "app/scenes/DeviceRig.h"
 #include "app/scenes/ConverterRig.h"
 #include "app/scenes/GameScreens.h"
 #include "app/scenes/PictureRig.h"
 #include "app/scenes/PlayerRig.h"
+#include "app/scenes/ScreenWidgets.h"
+#include "app/scenes/SkinScreens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/PlayLayers.h"
 #include "app/templates/WeaponTemplates.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Joystick.h"
+#include "engine/physics2d/Physics2DWorld.h"
 #include "game/ads/AdsManager.h"
+#include "game/device/GameSounds.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
 #include "game/play/BombGenerator.h"
@@ -25,6 +34,8 @@
 #include "game/ui/AchievementManager.h"
 
 namespace {
+
+constexpr float kDropSizeInBox2D = 0.25f;
 
 template <class T, class... Args>
 T* CreateWith(const char* name, Args&&... args) {
@@ -43,6 +54,25 @@ void RegisterTemplates() {
     EffectTemplates::Register();
 }
 
+// What keeps the content from being played even from its shipped copies (an --assets folder
+// without pictures, say), or nothing.
+std::string ContentProblem(const GameSettings* game, const LevelSettings* levels, const DebugSettings* debug,
+                           const LevelData* level) {
+    if (!game || !levels || !debug) return "the settings files cannot be read";
+    if (!level || !level->Texture) return "settings/LevelSettings.json lists no level that can be played";
+    return {};
+}
+
+void BuildContentErrorScreen(const std::string& problem) {
+    Debug::LogError("the game cannot start: " + problem + " (assets folder " + Application::assetsPath().string() + ")");
+    Canvas* screen = ScreenWidgets::MakeScreen("ContentError", 20);
+    ScreenWidgets::AddShape(*ScreenWidgets::Fill("Backdrop", screen->transform()), ScreenWidgets::Palette::ink, 0.0f);
+    ScreenWidgets::AddText(*ScreenWidgets::Fill("Message", screen->transform(), 90.0f),
+                           "The game cannot start.\n\n" + problem + ".\n\nAssets folder:\n" +
+                               Application::assetsPath().string(),
+                           52.0f, ScreenWidgets::Palette::paper);
+}
+
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
@@ -50,8 +80,14 @@ void BuildGameScene(Scene& scene) {
     auto levelSettings = SettingsAssets::Load<LevelSettings>("LevelSettings");
     auto debugSettings = SettingsAssets::Load<DebugSettings>("DebugSettings");
     RegisterTemplates();
-    const auto level = LevelShownBy(*levelSettings, *debugSettings);
+    const auto level = levelSettings && debugSettings ? LevelShownBy(*levelSettings, *debugSettings) : nullptr;
+    if (std::string problem = ContentProblem(gameSettings.get(), levelSettings.get(), debugSettings.get(), level.get());
+        !problem.empty())
+        return BuildContentErrorScreen(problem);
     const PicturePlacement picture = PlacePicture(level.get(), *gameSettings);
+    // A drop is a cell across: whatever the picture's size, Box2D sees drops as large as a
+    // 64-pixel picture's (a quarter metre), where its padding pairs each with few neighbours.
+    scene.System<Physics2DWorld>().SetUnits(Box2DUnits::ForBodiesOf(picture.cellSize, kDropSizeInBox2D));
 
     // Objects wake in creation order: the hub first, since every lookup goes through it.
     CreateWith<Services>("Services", gameSettings, levelSettings, debugSettings);
@@ -65,15 +101,17 @@ void BuildGameScene(Scene& scene) {
                                   GameSceneLayout::PictureHeight + 1.0f) * 0.5f};
     BuildCameraRig({.pictureCentre = {centre, 0.0f},
                     .victorySpawnPoint = {picture.origin + picture.size * glm::vec2(0.5f, 1.0f), -1.0f}});
-    CreateWith<AchievementManager>("AchievementManager");
+    CreateWith<AchievementManager>("AchievementManager", SkinUnlockedPanelTemplate());
     BuildPictureRig(picture);
     CreateWith<BombGenerator>("BombGenerator");
-    ConverterRig::Add(scene, {.pictureMin = picture.origin,
+    ResourceConverter* converter = ConverterRig::Add(scene, {.pictureMin = picture.origin,
                               .pictureMax = picture.origin + picture.size,
                               .converterDrop = picture.origin.y - GameSceneLayout::ConverterMouth,
                               .converterWidth = GameSceneLayout::PictureWidth + 0.5f,
                               .cellSize = picture.cellSize});
+    ColorGatheringRig::Add(converter);
     BombRig::Add(scene, picture);
     BuildGameScreens(gameSettings.get());
     BuildDeviceRig();
+    GameSounds::PlayMusic(GameSounds::MusicMelt);
 }

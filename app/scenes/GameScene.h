@@ -14,6 +14,13 @@ struct GameSceneLayout {
     static constexpr glm::vec2 ArmBase{0.0f, -8.5f};
     static constexpr float ConverterMouth = -5.0f;
     static constexpr float ScreenBottom = -9.6f;
+    // The colour containers stand far off to the side, where nothing else is, and a camera of
+    // their own shows them in a strip of the screen just under the top bar.
+    static constexpr glm::vec2 ColorContainersCentre{100.0f, 0.0f};
+    static constexpr float ColorStripBottom = 0.735f;  // viewport fractions, from the bottom
+    static constexpr float ColorStripHeight = 0.095f;
+    static constexpr float ColorStripHalfHeight = 0.85f;  // world units the strip shows above and below
+    static constexpr float ColorStripCentreY = 0.15f;  // above the containers' centre
 };
 
 // The melting mode: one attempt at one level, rebuilt at every reload.

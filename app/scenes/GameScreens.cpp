@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/ScreenWidgets.h"
+#include "app/scenes/SkinScreens.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +24,6 @@
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/InputManager.h"
 #include "game/settings/GameSettings.h"
-#include "game/settings/SkinData.h"
 #include "game/ui/AnimatedToggleButton.h"
 #include "game/ui/CoinTextHandler.h"
 #include "game/ui/FuelUIHandler.h"
@@ -33,8 +32,10 @@
 #include "game/ui/LevelTextHandler.h"
 #include "game/ui/LinearRoulette.h"
 #include "game/ui/PerkUpgradePanelUI.h"
+#include "game/ui/PauseScreen.h"
 #include "game/ui/PerkUpgradeUI.h"
 #include "game/ui/ProgressUI.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/UI.h"
 #include "game/ui/UpgradePanelUI.h"
 #include "game/ui/UpgradeUI.h"
@@ -159,7 +160,7 @@ Canvas* BuildLoading() {
 // Price button with a coin, the "MAX" label that replaces it, and the video offer above.
 UpgradableItemView ShopButtons(Transform& row, glm::vec2 anchor, glm::vec2 buttonPosition, glm::vec2 adsPosition) {
     UpgradableItemView view;
-    view.button = W::MakeButton("BuyButton", row, anchor, {190, 96}, buttonPosition, P::play, "");
+    view.button = W::MakeButton("BuyButton", row, anchor, {190, 96}, buttonPosition, P::play, "", 64.0f, false);
     Transform& buy = view.button->transform();
     view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, {0.0f, 0.5f}, {64, 64}, {12, 4}), "sprites/coin");
     view.priceText = W::AddText(*W::Place("Price", buy, {1.0f, 0.5f}, {108, 70}, {-12, 4}), "", 50.0f, Color::white(),
@@ -170,6 +171,7 @@ UpgradableItemView ShopButtons(Transform& row, glm::vec2 anchor, glm::vec2 butto
     view.adsView = &ads->gameObject();
     W::AddImage(*ads, "ui/button", P::video, 32.0f);
     view.adsButton = ads->gameObject().AddComponent<Button>();
+    W::AddSounds(*view.adsButton);
     W::AddImage(*W::Place("VideoIcon", ads->transform(), {0.0f, 0.5f}, {60, 60}, {12, 3}), "ui/icon_video");
     view.adsCoinsText = W::AddText(*W::Place("AdsCoins", ads->transform(), {1.0f, 0.5f}, {104, 60}, {-12, 3}), "",
                                    44.0f, Color::white(), TextAnchor::MiddleRight);
@@ -238,34 +240,11 @@ GameObject* BuildUpgradePanel(Transform& menu, Button*& closeButton) {
     return &panel->gameObject();
 }
 
-void AddSkinCell(Transform& grid, const SkinData& skin, bool freeSkin) {
-    // The first skin of every weapon is free, whether or not the store has been told yet.
-    const bool owned = freeSkin || CacheManager::GetHasUnlockedSkin(skin);
-    RectTransform* cell = W::Fill("Skin", grid);
-    W::AddImage(*cell, "ui/tile", Color::white(), 24.0f);
-    Image* picture = W::AddImage(*W::Place("Picture", cell->transform(), kTop, {190, 190}, {0, -10}), "ui/lock");
-    picture->SetSprite(owned ? skin.SpriteUI : skin.SpriteProgressUI);
-    const bool won = !skin.GameAchievement.empty();
-    const std::string caption = owned ? skin.Name : won ? "Reward" : std::to_string(skin.Price);
-    W::AddText(*W::Place("Caption", cell->transform(), kBottom, {210, 70}, {0, 8}), caption, 40.0f, P::ink);
-}
-
-// The skins on show: what each looks like and what it costs. Buying and choosing come with the
-// skin shop's own rows.
-GameObject* BuildSkinPanel(Transform& menu, const GameSettings* settings, Button*& closeButton) {
+GameObject* BuildSkinPanel(Transform& menu, Button*& closeButton) {
     RectTransform* panel = ShopPanel(menu, "SkinPanel", "SKINS", closeButton);
-    RectTransform* content = W::Place("Content", panel->transform(), kTop, {960, 880}, {0, -170});
-    auto* grid = content->gameObject().AddComponent<GridLayoutGroup>();
-    grid->SetCellSize({225, 280});
-    grid->SetSpacing({20, 24});
-    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 4);
-    if (!settings) return &panel->gameObject();
-    for (const auto& weapon : settings->WeaponDatas)
-        for (const auto& skin : weapon->SkinDatas)
-            AddSkinCell(content->transform(), *skin, skin == weapon->SkinDatas.front());
+    FillSkinPanel(*panel);
     return &panel->gameObject();
 }
-
 
 AnimatedToggleButton* SideTab(Transform& menu, const std::string& name, const std::string& icon,
                               const std::string& label, float y) {
@@ -275,6 +254,7 @@ AnimatedToggleButton* SideTab(Transform& menu, const std::string& name, const st
     tab->SetAnchoredPosition({-150, y});
     W::AddShape(*tab, P::tab, 40.0f);
     auto* button = tab->gameObject().AddComponent<Button>();
+    W::AddSounds(*button);
     W::AddImage(*W::Place("Icon", tab->transform(), {0.0f, 0.5f}, {110, 110}, {20, 0}), icon);
     W::AddText(*W::Place("Label", tab->transform(), {0.0f, 0.5f}, {220, 90}, {140, 0}), label, 52.0f);
     return tab->gameObject().AddComponent<AnimatedToggleButton>(
@@ -291,9 +271,10 @@ struct MenuParts {
     Button* upgradeClose = nullptr;
     AnimatedToggleButton* skinTab = nullptr;
     AnimatedToggleButton* upgradeTab = nullptr;
+    Button* settingsButton = nullptr;
 };
 
-MenuParts BuildMenu(const GameSettings* settings) {
+MenuParts BuildMenu() {
     MenuParts menu;
     menu.screen = W::MakeScreen("Menu", 20);
     Transform& t = menu.screen->transform();
@@ -309,8 +290,10 @@ MenuParts BuildMenu(const GameSettings* settings) {
     menu.perkPanel = &perks->gameObject();
     menu.skinTab = SideTab(t, "SkinTab", "ui/icon_skins", "SKINS", 430.0f);
     menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "BOOST", 260.0f);
-    menu.skinPanel = BuildSkinPanel(t, settings, menu.skinClose);
+    menu.skinPanel = BuildSkinPanel(t, menu.skinClose);
     menu.upgradePanel = BuildUpgradePanel(t, menu.upgradeClose);
+    menu.settingsButton = W::MakeIconButton("SettingsButton", t, kTopLeft, 116, {28, -170}, "ui/icon_settings",
+                                            {0.0f, 0.0f, 0.0f, 0.35f});
     return menu;
 }
 
@@ -473,9 +456,64 @@ void BuildVideoNotReadyToast() {
     screen->gameObject().AddComponent<VideoNotReadyToast>(&note->gameObject());
 }
 
+// ---- settings and pause ----
+
+SettingsPanel::Row SettingsRow(Transform& list, const std::string& label, const std::string& icon, float y) {
+    RectTransform* row = W::Place(label, list, kTop, {800, 170}, {0, y});
+    W::AddShape(*row, {0.0f, 0.0f, 0.0f, 0.06f}, 36.0f);
+    W::AddImage(*W::Place("Icon", row->transform(), {0.0f, 0.5f}, {110, 110}, {24, 0}), icon)
+        ->SetRaycastTarget(false);
+    W::AddText(*W::Place("Label", row->transform(), {0.0f, 0.5f}, {420, 90}, {150, 0}), label, 56.0f, P::ink,
+               TextAnchor::MiddleLeft);
+    SettingsPanel::Row view;
+    view.button = W::MakeButton("Value", row->transform(), kRight, {240, 120}, {-24, 0}, P::play, "");
+    view.pill = view.button->GetComponent<Image>();
+    view.value = W::AddText(*W::Fill("ValueLabel", view.button->transform(), 14.0f), "", 60.0f);
+    return view;
+}
+
+// Above every screen, the pause screen included: it opens from there too.
+SettingsPanel* BuildSettings() {
+    Canvas* screen = W::MakeScreen("Settings", 55);
+    RectTransform* content = W::Fill("Content", screen->transform());
+    Shade(content->transform());
+    RectTransform* panel = W::Place("SettingsPanel", content->transform(), kCentre, {900, 960}, {0, 0});
+    W::AddImage(*panel, "ui/panel", P::paper, 44.0f);
+    Text* heading = W::AddText(*W::Place("Title", panel->transform(), kTop, {700, 110}, {0, -36}), "SETTINGS", 76.0f,
+                               P::ink);
+    heading->SetBold(true);
+    SettingsPanel::View view;
+    view.panel = &content->gameObject();
+    Transform& list = panel->transform();
+    view.sound = SettingsRow(list, "SOUND", "ui/icon_sound", -180);
+    view.music = SettingsRow(list, "MUSIC", "ui/icon_music", -380);
+    view.vibration = SettingsRow(list, "VIBRATION", "ui/icon_vibration", -580);
+    view.frameRate = SettingsRow(list, "FRAME RATE", "ui/icon_frame_rate", -780);
+    view.closeButton = W::MakeIconButton("CloseButton", list, kTopRight, 110, {-24, -24}, "ui/icon_close",
+                                         {0.0f, 0.0f, 0.0f, 0.0f});
+    view.onColor = P::play;
+    view.offColor = P::muted;
+    return screen->gameObject().AddComponent<SettingsPanel>(view);
+}
+
+void BuildPause(SettingsPanel* settings) {
+    Canvas* screen = W::MakeScreen("Pause", 50);
+    RectTransform* content = W::Fill("Content", screen->transform());
+    Transform& t = content->transform();
+    Shade(t);
+    Title(t, "PAUSED", {0, 420}, Color::white(), 130.0f);
+    PauseScreen::View view;
+    view.screen = &content->gameObject();
+    view.settings = settings;
+    view.resumeButton = W::MakeButton("ResumeButton", t, kCentre, {640, 170}, {0, 120}, P::play, "RESUME", 80.0f);
+    view.settingsButton = W::MakeButton("SettingsButton", t, kCentre, {640, 150}, {0, -90}, P::tab, "SETTINGS", 66.0f);
+    view.quitButton = W::MakeButton("QuitButton", t, kCentre, {640, 150}, {0, -280}, P::danger, "QUIT", 66.0f);
+    screen->gameObject().AddComponent<PauseScreen>(view);
+}
+
 }  // namespace
 
-void BuildGameScreens(const GameSettings* gameSettings) {
+void BuildGameScreens(const GameSettings* /*gameSettings*/) {
     if (!EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     UI::Screens screens;
     UI::Controls controls;
@@ -483,7 +521,7 @@ void BuildGameScreens(const GameSettings* gameSettings) {
     screens.Coins = BuildCoins();
     screens.Progress = BuildProgress(controls.progressUI);
     screens.Fuel = BuildFuel();
-    MenuParts menu = BuildMenu(gameSettings);
+    MenuParts menu = BuildMenu();
     screens.Menu = menu.screen;
     controls.startLevelButton = menu.startButton;
     controls.upgradePerkPanelUI = menu.perkPanel;
@@ -502,4 +540,10 @@ void BuildGameScreens(const GameSettings* gameSettings) {
     screens.Input = BuildInput();
     GameObject::Create("UI")->AddComponent<UI>(screens, controls);
     BuildVideoNotReadyToast();
+    SettingsPanel* settings = BuildSettings();
+    Ref<SettingsPanel> panel(settings);
+    menu.settingsButton->onClick().Add([panel] {
+        if (panel) panel->Open();
+    });
+    BuildPause(settings);
 }

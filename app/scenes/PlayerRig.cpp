@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "game/play/FlameSound.h"
 #include "game/play/IKJoint.h"
 #include "game/play/IKManager.h"
 #include "game/play/Player.h"
@@ -46,6 +47,8 @@ void BuildPlayerRig() {
     managerObject->transform().SetRotation(ChainFrame());
     auto* manager = managerObject->AddComponent<IKManager>();
     manager->SetPlayerTarget(target);
-    GameObject::Create("Player")->AddComponent<Player>()->SetParts(WeaponTemplates::JointAndArm(), manager);
+    GameObject* player = GameObject::Create("Player");
+    player->AddComponent<Player>()->SetParts(WeaponTemplates::JointAndArm(), manager);
+    player->AddComponent<FlameSound>();
     BuildArmBase(base);
 }

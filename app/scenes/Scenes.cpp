@@ -3,6 +3,7 @@
 #include "app/scenes/BootScene.h"
 #include "app/scenes/DrawItScene.h"
 #include "app/scenes/GameScene.h"
+#include "app/scenes/LeaderboardScene.h"
 #include "app/scenes/ShowcaseScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -11,4 +12,5 @@ void RegisterScenes(SceneManager& scenes, const std::string& firstScene) {
     scenes.Register("GameScene", BuildGameScene);
     scenes.Register("DrawItScene", BuildDrawItScene);
     scenes.Register("Showcase", BuildShowcaseScene);
+    scenes.Register("Leaderboard", BuildLeaderboardScene);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/device/GameSounds.h"
 
 std::shared_ptr<Sprite> ScreenWidgets::LoadSprite(const std::string& name, float border) {
     static std::map<std::pair<std::string, float>, std::weak_ptr<Sprite>> cache;
@@ -86,10 +87,11 @@ Image* ScreenWidgets::AddBar(RectTransform& rect, Color fill) {
 }
 
 Button* ScreenWidgets::MakeButton(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
-                   Color color, const std::string& label, float fontSize) {
+                   Color color, const std::string& label, float fontSize, bool clickSound) {
     RectTransform* rect = Place(name, parent, anchor, size, position);
     AddImage(*rect, "ui/button", color, 32.0f);
     auto* button = rect->gameObject().AddComponent<Button>();
+    AddSounds(*button, clickSound);
     if (!label.empty()) {
         Text* text = AddText(*Fill("Label", rect->transform(), 14.0f), label, fontSize);
         text->SetShadow({0, 0, 0, 0.25f}, {0.0f, -4.0f});
@@ -102,6 +104,12 @@ Button* ScreenWidgets::MakeIconButton(const std::string& name, Transform& parent
     RectTransform* rect = Place(name, parent, anchor, {size, size}, position);
     AddShape(*rect, background, size * 0.5f);
     auto* button = rect->gameObject().AddComponent<Button>();
+    AddSounds(*button);
     AddImage(*Fill("Icon", rect->transform(), size * 0.16f), icon)->SetRaycastTarget(false);
     return button;
+}
+
+void ScreenWidgets::AddSounds(Button& button, bool clickSound) {
+    if (clickSound) button.onClick().Add([] { GameSounds::Play(GameSounds::Button); });
+    button.onRefusedClick().Add([] { GameSounds::Play(GameSounds::Cant); });
 }

@@ -56,9 +56,13 @@ public:
     // A horizontal bar: a frame and a fill image inside it; returns the fill.
     static Image* AddBar(RectTransform& rect, Color fill);
 
-    // A rounded button with a lip, in `color`, with a white label.
+    // A rounded button with a lip, in `color`, with a white label. A buy button passes
+    // `clickSound` false: the purchase makes its own sound.
     static Button* MakeButton(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 size,
-                              glm::vec2 position, Color color, const std::string& label, float fontSize = 64.0f);
+                              glm::vec2 position, Color color, const std::string& label, float fontSize = 64.0f,
+                              bool clickSound = true);
+    // A press clicks; a press on a button that cannot be used now says so.
+    static void AddSounds(Button& button, bool clickSound = true);
     // A round icon button without a label.
     static Button* MakeIconButton(const std::string& name, Transform& parent, glm::vec2 anchor, float size,
                                   glm::vec2 position, const std::string& icon, Color background);

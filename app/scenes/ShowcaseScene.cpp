@@ -11,6 +11,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
+#include "engine/input/SpriteButton.h"
+#include "engine/anim/Animator.h"
+#include "bridge/Emitter.h"
+#include "bridge/EnvironmentButtons.h"
+#include "bridge/Receiver.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -312,6 +317,29 @@ void BuildJoystick() {
     joystick->SetSortingOrder(1);
 }
 
+// A stream counting once a second into the log, and a world button whose click bounces it.
+void BuildStreamAndWorldButton() {
+    auto* emitter = GameObject::Create("Emitter")->AddComponent<Emitter>();
+    GameObject::Create("Receiver")->AddComponent<Receiver>()->Emitter = emitter;
+
+    GameObject* environment = FlatObject("EnvironmentButtons", {-3.9f, 7.0f, 0});
+    auto* animator = environment->AddComponent<Animator>();
+    animator->AddState("Idle");
+    Transform* bounced = &environment->transform();
+    animator->AddState("Play", AnimationClip(0.4f, false, [bounced](float t) {
+        const float grow = 1.0f + 0.3f * std::sin(t * 3.14159265f);
+        bounced->SetLocalScale({grow, grow, 1.0f});
+    }));
+    GameObject* button = FlatObject("Button", {0, 0, 0});
+    button->transform().SetParent(bounced, false);
+    button->transform().SetLocalScale(glm::vec3(0.6f / 0.64f));
+    auto* sprite = button->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite::Create(Texture2D::LoadResource("sprites/glyphs/yellow"), 100.0f));
+    sprite->color = kPalette[4];
+    button->AddComponent<SpriteButton>();
+    environment->AddComponent<EnvironmentButtons>();
+}
+
 }  // namespace
 
 void BuildShowcaseScene(Scene& /*scene*/) {
@@ -320,4 +348,5 @@ void BuildShowcaseScene(Scene& /*scene*/) {
     BuildFlatWorld();
     BuildCanvas();
     BuildJoystick();
+    BuildStreamAndWorldButton();
 }

@@ -8,4 +8,10 @@ void PlayLayers::Define() {
     LayerMask::SetLayerName(Fluid, FluidName);
     Physics2D::IgnoreLayerCollision(Target, Fluid);
     Physics2D::IgnoreLayerCollision(Target, Target);
+    LayerMask::SetLayerName(ColorContainer, ColorContainerName);
+    LayerMask::SetLayerName(ColorDrop, ColorDropName);
+    for (int layer = 0; layer < LayerMask::Count; ++layer) {
+        Physics2D::IgnoreLayerCollision(ColorContainer, layer, layer != ColorDrop);
+        Physics2D::IgnoreLayerCollision(ColorDrop, layer, layer != ColorContainer);
+    }
 }

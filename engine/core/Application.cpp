@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 
@@ -17,6 +18,7 @@ struct AppState {
     bool development = false;
     bool headless = false;
     int targetFrameRate = -1;
+    int frameRateCeiling = 0;
     std::atomic<bool> quit{false};
 };
 
@@ -64,6 +66,13 @@ bool Application::isDevelopmentBuild() { return State().development; }
 void Application::SetDevelopmentBuild(bool development) { State().development = development; }
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+int Application::frameRateCeiling() { return State().frameRateCeiling; }
+void Application::SetFrameRateCeiling(int fps) { State().frameRateCeiling = fps > 0 ? fps : 0; }
+int Application::effectiveFrameRate() {
+    const int target = State().targetFrameRate, ceiling = State().frameRateCeiling;
+    if (ceiling <= 0) return target;
+    return target > 0 ? std::min(target, ceiling) : ceiling;
+}
 bool Application::isHeadless() { return State().headless; }
 void Application::SetHeadless(bool headless) { State().headless = headless; }
 void Application::Quit() { State().quit = true; }

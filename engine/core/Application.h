@@ -27,6 +27,11 @@ public:
 
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // The player's cap over the target (0: none); the frame is paced to the lower of the two.
+    static int frameRateCeiling();
+    static void SetFrameRateCeiling(int fps);
+    // What the frame is paced to; 0 or less leaves the pace to the display.
+    static int effectiveFrameRate();
 
     static bool isHeadless();
     static void SetHeadless(bool headless);

@@ -14,6 +14,7 @@ struct Entry {
 struct Registry {
     std::mutex mutex;
     std::vector<Entry> entries;
+    std::vector<Entry> reloadListeners;
     int nextId = 1;
 };
 
@@ -47,8 +48,26 @@ void StoreFlush::Remove(int id) {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
     std::erase_if(registry.entries, [id](const Entry& entry) { return entry.id == id; });
+    std::erase_if(registry.reloadListeners, [id](const Entry& entry) { return entry.id == id; });
 }
 
 void StoreFlush::EndOfFrame() { Run(false); }
+
+int StoreFlush::AddReloadListener(std::function<void()> listener) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    const int id = registry.nextId++;
+    registry.reloadListeners.push_back({id, When::PauseAndQuit, std::move(listener)});
+    return id;
+}
+
+void StoreFlush::NotifyReloaded() {
+    std::vector<Entry> listeners;
+    {
+        std::lock_guard lock(TheRegistry().mutex);
+        listeners = TheRegistry().reloadListeners;
+    }
+    for (const Entry& listener : listeners) listener.flush();
+}
 
 void StoreFlush::All() { Run(true); }

@@ -15,4 +15,9 @@ public:
 
     static void EndOfFrame();
     static void All();
+
+    // A store whose changes did not reach the disk (a full disk) reads back what the disk holds;
+    // whoever shows stored values listens here, so what is shown is what is stored.
+    static int AddReloadListener(std::function<void()> listener);
+    static void NotifyReloaded();
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -42,6 +43,7 @@ struct Store {
     bool tried = false;
     Clock::time_point nextRetry{};
     bool flushRegistered = false;
+    bool reloaded = false;  // the cache was read back from the disk: listeners are told after the lock
 };
 
 Store& TheStore() {
@@ -266,6 +268,7 @@ void CommitLocked(Store& store) {
                                   "replaces this run's unsaved changes");
                 store.pending.clear();
                 store.pendingDeleteAll = false;
+                store.reloaded = true;
             }
         }
         return;
@@ -295,6 +298,7 @@ void CommitLocked(Store& store) {
     store.pending.clear();
     store.pendingDeleteAll = false;
     if (!LoadCache(store)) CloseDb(store);
+    store.reloaded = true;
 }
 
 void RegisterFlushes(Store& store) {
@@ -304,8 +308,13 @@ void RegisterFlushes(Store& store) {
         StoreFlush::Add(
             [] {
                 Store& store = TheStore();
-                std::lock_guard lock(store.mutex);
-                CommitLocked(store);
+                bool reloaded = false;
+                {
+                    std::lock_guard lock(store.mutex);
+                    CommitLocked(store);
+                    reloaded = std::exchange(store.reloaded, false);
+                }
+                if (reloaded) StoreFlush::NotifyReloaded();
             },
             StoreFlush::When::EndOfFrame);
     }

@@ -114,7 +114,7 @@ void SdlEventPump::HandleWindow(int windowEvent, PlatformEvents& events) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             events.focusGained = true;
-            _focused = true;
+            _focused = _hadFocus = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -122,7 +122,7 @@ void SdlEventPump::HandleWindow(int windowEvent, PlatformEvents& events) {
         default: break;
     }
     // Paused while either holds: a window restored but not yet focused stays paused.
-    SetPaused(!_focused || _minimised);
+    if (_followsFocus) SetPaused((_hadFocus && !_focused) || _minimised);
 }
 
 void SdlEventPump::Handle(const void* sdlEvent, PlatformEvents& events) {

@@ -33,6 +33,14 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : _format(form
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& path) {
     int width = 0, height = 0, channels = 0;
+    // A small file may claim a huge picture; refuse it before decoding asks for gigabytes.
+    constexpr long long kLargestPixelCount = 4096LL * 4096LL;
+    if (stbi_info(path.c_str(), &width, &height, &channels) &&
+        static_cast<long long>(width) * height > kLargestPixelCount) {
+        Debug::LogError(fmt::format("Texture '{}' claims {} x {} pixels, more than a texture of the game may have; "
+                                    "drawing the missing-texture placeholder instead", path.string(), width, height));
+        return missingTexture();
+    }
     stbi_set_flip_vertically_on_load_thread(1);  // files store the top row first; we keep bottom first
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!pixels) {

@@ -1,5 +1,9 @@
 #include "engine/ui/Button.h"
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable() && isActiveAndEnabled()) _onClick.Invoke();
+    if (!isActiveAndEnabled()) return;
+    if (IsInteractable())
+        _onClick.Invoke();
+    else
+        _onRefusedClick.Invoke();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Report.h"
+#include "engine/core/StoreFlush.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/settings/SkinData.h"
 #include "game/settings/WeaponData.h"
@@ -46,6 +47,11 @@ void AddToInt(const std::string& key, int increment) {
     PlayerPrefs::SetInt(key, SaturatingAdd(PlayerPrefs::GetInt(key), increment, key));
 }
 
+int& LastPublishedCoins() {
+    static int coins = 0;
+    return coins;
+}
+
 }  // namespace
 
 int CacheManager::Coins() { return PlayerPrefs::GetInt(COINS); }
@@ -68,6 +74,13 @@ void CacheManager::RemoveCoins(int coinsDecrease) {
 }
 
 void CacheManager::PublishCoins(int previous, int current) {
+    // A gain the disk could not take is read back out of the store; the balance shown follows.
+    static const int listener = StoreFlush::AddReloadListener([] {
+        const int stored = Coins();
+        if (stored != LastPublishedCoins()) PublishCoins(LastPublishedCoins(), stored);
+    });
+    (void)listener;
+    LastPublishedCoins() = current;
     Report::Write("coins", {{"previous", previous}, {"current", current}});
     CoinStream().Submit(GameCoinTransition{previous, current});
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticsEvent.h"
+#include "game/device/GameSounds.h"
 #include "game/device/HapticManager.h"
 #include "game/flow/CacheManager.h"
 #include "game/flow/ObjectExtensions.h"
@@ -87,6 +88,7 @@ void GameManager::LevelCompleted() {
     AnalyticsEvent::LevelCompleted::Build(CacheManager::GetLevel()).Log();
     if (::CameraController* camera = ObjectExtensions::CameraController(this)) camera->ShowVictoryEffect();
     SetGameState(::GameState::LevelCompleted);
+    GameSounds::Play(GameSounds::LevelWon);
 }
 
 void GameManager::LevelFailed() {
@@ -94,6 +96,7 @@ void GameManager::LevelFailed() {
     CacheManager::IncrementNumberOfRestarts();
     PlayDefeatVibration();
     SetGameState(::GameState::LevelFailed);
+    GameSounds::Play(GameSounds::LevelFailed);
     if (Settings().ShouldShowInterstitial())
         if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial("level_failed");
 }
@@ -158,6 +161,7 @@ void GameManager::DrawIt() {
 void GameManager::AddCoins(int coins, bool countAmongGainedCoins) {
     if (coins == 0) return;
     CacheManager::AddCoins(coins);
+    if (coins > 0) GameSounds::Play(GameSounds::Coin);
     if (countAmongGainedCoins) _levelGainedCoins += coins;
 }
 
@@ -180,6 +184,7 @@ void GameManager::OnHardResourceDetached() { OnResourceDetached(); }
 
 void GameManager::OnResourceDetached() {
     if (HapticManager* haptics = HapticManager::Instance()) haptics->PlayPreset(HapticPresetType::LightImpact, false);
+    GameSounds::Play(GameSounds::Melt, 0.55f);
     _detachedResourcesSubject.Submit(DetachedResources() + 1);
 }
 
@@ -189,10 +194,14 @@ void GameManager::CheckProgress(int progress) {
     if (Settings().VictoryPercentage <= share && GameState() == ::GameState::Game) LevelCompleted();
 }
 
-void GameManager::OnBombExploded() { PlayDefeatVibration(); }
+void GameManager::OnBombExploded() {
+    PlayDefeatVibration();
+    GameSounds::Play(GameSounds::Bomb);
+}
 
 void GameManager::OnPerkPurchased(const PerkData& perkData) {
     AnalyticsEvent::PerkPurchased::Build(perkData.PerkType).Log();
+    GameSounds::Play(GameSounds::Buy);
     switch (perkData.PerkType) {
         case PerkType::Length:
             // The chain's length is fixed when it is built.
@@ -212,6 +221,7 @@ void GameManager::OnPerkPurchased(const PerkData& perkData) {
 
 void GameManager::OnUpgradePurchased(const UpgradeData& upgradeData) {
     AnalyticsEvent::UpgradePurchased::Build(upgradeData.UpgradeType).Log();
+    GameSounds::Play(GameSounds::Buy);
     switch (upgradeData.UpgradeType) {
         case UpgradeType::MaxFuel:
         case UpgradeType::CoinMultiplier:
@@ -224,6 +234,7 @@ void GameManager::OnUpgradePurchased(const UpgradeData& upgradeData) {
 
 void GameManager::OnSkinUnlocked(const SkinData& skinData) {
     Debug::Log("Skin '" + skinData.ID + "' unlocked!");
+    Report::Write("skin", {{"event", "unlocked"}, {"id", skinData.ID}});
     AnalyticsEvent::SkinUnlocked::Build(skinData).Log();
 }
 
@@ -234,6 +245,7 @@ void GameManager::OnWeaponUnlocked(const ::WeaponData& weaponData) {
 
 void GameManager::OnSkinSelected(const SkinData& skinData) {
     Debug::Log("Skin '" + skinData.ID + "' selected!");
+    Report::Write("skin", {{"event", "selected"}, {"id", skinData.ID}});
     auto weapon = Settings().GetWeaponDataWithSkin(skinData);
     if (!weapon) return;  // already logged by the lookup
     CacheManager::SelectWeapon(*weapon);

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tweens.h"
+#include "game/device/GameSounds.h"
 #include "game/flow/CacheManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
@@ -62,6 +63,7 @@ void ResourceConverter::OnTriggerEnter2D(Collider2D& other) {
     if (!drop.CompareTag(Tags::FLUID)) return;
     _gatheredResources += 1.0f;
     drop.SetActive(false);
+    GameSounds::Play(GameSounds::Drop, 0.5f);
     FluidParticle* fluid = drop.GetComponent<FluidParticle>();
     if (!fluid) {
         Debug::LogError("ResourceConverter - Missing expected FluidParticle component");

@@ -42,7 +42,7 @@ int RoundToEven(float value) {
 float TargetGenerator::CurrentHp(int x, int y) const { return HasTarget(x, y) ? _currentHp[Index(x, y)] : 0.0f; }
 
 Color TargetGenerator::OriginalColor(int x, int y) const {
-    return HasTarget(x, y) ? Color(_originalColors[Index(x, y)]) : Color(0.0f, 0.0f, 0.0f, 0.0f);
+    return HasTarget(x, y) ? _originalColors[Index(x, y)] : Color(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 Color TargetGenerator::CurrentColor(int x, int y) const {
@@ -91,7 +91,7 @@ void TargetGenerator::Generate() {
     _heatLook = settings.TargetChangeColorByHeat;
     _borderOnly = settings.TargetParticleEnableBorderCollidersOnly;
     const size_t cells = static_cast<size_t>(_width) * _height;
-    _originalColors.assign(cells, Color32());
+    _originalColors.assign(cells, Color(0.0f, 0.0f, 0.0f, 0.0f));
     _currentHp.assign(cells, 0.0f);
     _flags.assign(cells, 0);
     _canvas.Create(_width, _height, _cellTexture.get());
@@ -117,6 +117,7 @@ void TargetGenerator::Generate() {
             for (int y = 0; y < _height; ++y)
                 if (HasTarget(x, y)) DisableColliderIfOnBorder(*texture, x, y);
     _made = _alive = count;
+    _canvas.Apply();
     BuildRenderer();
     if (count > 0 && _fluidParticleTemplate)
         if (Scene* scene = gameObject().scene())
@@ -140,6 +141,7 @@ void TargetGenerator::BuildRenderer() {
 void TargetGenerator::AddHealth(int x, int y, float hpAmount) {
     if (!HasTarget(x, y)) return;
     ChangeHealth(Index(x, y), x, y, hpAmount);
+    _canvas.Apply();
 }
 
 void TargetGenerator::ChangeHealth(size_t index, int x, int y, float hpAmount) {
@@ -148,13 +150,11 @@ void TargetGenerator::ChangeHealth(size_t index, int x, int y, float hpAmount) {
     hp += hpAmount;
     if (_heatLook) {
         _flags[index] |= Damaged;
-        Repaint(x, y);
+        _canvas.Paint(x, y, HeatColor(_originalColors[index], hp / _hp));
     }
     Join(index);
     if (hp <= 0.0f) KillParticle(x, y);
 }
-
-void TargetGenerator::Repaint(int x, int y) { _canvas.Paint(x, y, CurrentColor(x, y)); }
 
 void TargetGenerator::Join(size_t index) {
     if (_flags[index] & Working) return;
@@ -192,11 +192,13 @@ int TargetGenerator::DamageCapsule(glm::vec2 a, glm::vec2 b, float radius, float
             ++hits;
         }
     });
+    _canvas.Apply();
     return hits;
 }
 
 void TargetGenerator::Update() {
     UpdateRegeneration();
+    _canvas.Apply();
     if (_working.empty()) SetUpdateEnabled(false);
 }
 

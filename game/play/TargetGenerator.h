@@ -108,7 +108,6 @@ private:
     size_t Index(int x, int y) const { return static_cast<size_t>(x) * _height + y; }
     void Generate();
     void BuildRenderer();
-    void Repaint(int x, int y);
     void ChangeHealth(size_t index, int x, int y, float hpAmount);
     void KillParticle(int x, int y);
     FluidParticle* TakeDrop(int x, int y);
@@ -122,7 +121,7 @@ private:
     std::shared_ptr<::Texture2D> _cellTexture;
     int _sortingOrder = 0;
     // x-major: [x * height + y]
-    std::vector<Color32> _originalColors;
+    std::vector<Color> _originalColors;  // as read: no conversion on the flame's path
     std::vector<float> _currentHp;
     std::vector<uint8_t> _flags;
     std::vector<int32_t> _working;  // cells with Working set

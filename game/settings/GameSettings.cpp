@@ -178,27 +178,27 @@ void GameSettings::ReadFields(SettingsReader& reader) {
 }
 
 void GameSettings::ReadPlayerFields(SettingsReader& r) {
-    r.Read("PlayerSpeed", PlayerSpeed);
-    r.Read("PlayerFlameRotationSpeed", PlayerFlameRotationSpeed);
-    r.Read("PlayerFlameRotationAngle", PlayerFlameRotationAngle);
-    r.Read("PlayerTargetRange", PlayerTargetRange);
-    r.Read("PlayerFuelIntervalBetweenConsumption", PlayerFuelIntervalBetweenConsumption);
+    r.Read("PlayerSpeed", PlayerSpeed, 0.0f, 100.0f);
+    r.Read("PlayerFlameRotationSpeed", PlayerFlameRotationSpeed, 0.0f, 100.0f);
+    r.Read("PlayerFlameRotationAngle", PlayerFlameRotationAngle, 0.0f, 360.0f);
+    r.Read("PlayerTargetRange", PlayerTargetRange, 0.0f, 100.0f);
+    r.Read("PlayerFuelIntervalBetweenConsumption", PlayerFuelIntervalBetweenConsumption, 0.01f, 60.0f);
     r.Read("PlayerPreventGunTargetOverlay", PlayerPreventGunTargetOverlay);
-    r.Read("PlayerGunCollisionStopRadius", PlayerGunCollisionStopRadius);
+    r.Read("PlayerGunCollisionStopRadius", PlayerGunCollisionStopRadius, 0.0f, 50.0f);
     r.Read("PlayerStartWithArmsBent", PlayerStartWithArmsBent);
-    r.Read("PlayerMinLengthToBent", PlayerMinLengthToBent);
-    r.Read("PlayerFirstArmAngle", PlayerFirstArmAngle);
-    r.Read("PlayerIntermediateArmsAngle", PlayerIntermediateArmsAngle);
+    r.Read("PlayerMinLengthToBent", PlayerMinLengthToBent, 0, 1000);
+    r.Read("PlayerFirstArmAngle", PlayerFirstArmAngle, -360.0f, 360.0f);
+    r.Read("PlayerIntermediateArmsAngle", PlayerIntermediateArmsAngle, -360.0f, 360.0f);
 }
 
 void GameSettings::ReadPlayFields(SettingsReader& r) {
-    r.Read("FluidByTarget", FluidByTarget);
-    r.Read("FluidConvertionInterval", FluidConvertionInterval);
-    r.Read("FluidSpawnMaxRandomOffset", FluidSpawnMaxRandomOffset);
-    r.Read("TargetParticleRandomRotationStrength", TargetParticleRandomRotationStrength);
-    r.Read("TargetParticleRandomScaleStrength", TargetParticleRandomScaleStrength);
-    r.Read("TargetParticleInitialHp", TargetParticleInitialHp);
-    r.Read("TargetHpRegenerationPerSecond", TargetHpRegenerationPerSecond);
+    r.Read("FluidByTarget", FluidByTarget, 0.0f, 100.0f);
+    r.Read("FluidConvertionInterval", FluidConvertionInterval, 0.001f, 60.0f);
+    r.Read("FluidSpawnMaxRandomOffset", FluidSpawnMaxRandomOffset, 0.0f, 10.0f);
+    r.Read("TargetParticleRandomRotationStrength", TargetParticleRandomRotationStrength, 0.0f, 360.0f);
+    r.Read("TargetParticleRandomScaleStrength", TargetParticleRandomScaleStrength, 0.0f, 1.0f);
+    r.Read("TargetParticleInitialHp", TargetParticleInitialHp, 0.001f, 1.0e6f);
+    r.Read("TargetHpRegenerationPerSecond", TargetHpRegenerationPerSecond, 0.0f, 1.0e6f);
     r.Read("TargetChangeColorByHeat", TargetChangeColorByHeat);
     r.Read("TargetHeatColor", TargetHeatColor);
     r.Read("TargetParticleEnableBorderCollidersOnly", TargetParticleEnableBorderCollidersOnly);
@@ -208,64 +208,79 @@ void GameSettings::ReadPlayFields(SettingsReader& r) {
     r.ReadEnums("BombEnabledTypes", BombEnabledTypes, &ParseBombType);
     r.Read("BombLostEffectTemplate", BombLostEffectTemplate);
     r.Read("BombExplosionEffectTemplate", BombExplosionEffectTemplate);
-    r.Read("BombTargetParticleResolutionDefault", BombTargetParticleResolutionDefault);
+    r.Read("BombTargetParticleResolutionDefault", BombTargetParticleResolutionDefault, 1, 16);
     r.Read("BombHeatColor", BombHeatColor);
-    r.Read("BombFallingSpeed", BombFallingSpeed);
-    r.Read("BombGenerationIntervalMin", BombGenerationIntervalMin);
-    r.Read("BombGenerationIntervalMax", BombGenerationIntervalMax);
-    r.Read("BombParticleHpRegenerationPerSecond", BombParticleHpRegenerationPerSecond);
-    r.Read("BombParticleHp", BombParticleHp);
-    r.Read("BombExplosionRadius", BombExplosionRadius);
-    r.Read("BombExplosionDamange", BombExplosionDamange);
-    r.Read("BombStaticBounceSizeMultiplier", BombStaticBounceSizeMultiplier);
-    r.Read("BombStaticBounceDuration", BombStaticBounceDuration);
+    r.Read("BombFallingSpeed", BombFallingSpeed, 0.0f, 1000.0f);
+    r.Read("BombGenerationIntervalMin", BombGenerationIntervalMin, 0.1f, 3600.0f);
+    r.Read("BombGenerationIntervalMax", BombGenerationIntervalMax, 0.1f, 3600.0f);
+    r.Read("BombParticleHpRegenerationPerSecond", BombParticleHpRegenerationPerSecond, 0.0f, 1.0e6f);
+    r.Read("BombParticleHp", BombParticleHp, 0.001f, 1.0e6f);
+    r.Read("BombExplosionRadius", BombExplosionRadius, 0.0f, 100.0f);
+    r.Read("BombExplosionDamange", BombExplosionDamange, 0.0f, 1.0e6f);
+    r.Read("BombStaticBounceSizeMultiplier", BombStaticBounceSizeMultiplier, 0.0f, 10.0f);
+    r.Read("BombStaticBounceDuration", BombStaticBounceDuration, 0.01f, 60.0f);
     r.ReadEnums("BombIndicatorForTypes", BombIndicatorForTypes, &ParseBombType);
 
-    r.Read("CoinSpawnRange", CoinSpawnRange);
-    r.Read("CoinLifetime", CoinLifetime);
-    r.Read("CoinAdditionalScaleFactorByValue", CoinAdditionalScaleFactorByValue);
-    r.Read("CoinMaxAdditionalScaleFactor", CoinMaxAdditionalScaleFactor);
+    r.Read("CoinSpawnRange", CoinSpawnRange, 0.0f, 10.0f);
+    r.Read("CoinLifetime", CoinLifetime, 0.0f, 60.0f);
+    r.Read("CoinAdditionalScaleFactorByValue", CoinAdditionalScaleFactorByValue, 0.0f, 1.0f);
+    r.Read("CoinMaxAdditionalScaleFactor", CoinMaxAdditionalScaleFactor, 0.0f, 10.0f);
 
     r.Read("VictoryEffectTemplate", VictoryEffectTemplate);
-    r.Read("VictoryPercentage", VictoryPercentage);
-    r.Read("RestartDelay", RestartDelay);
+    r.Read("VictoryPercentage", VictoryPercentage, 0.01f, 1.0f);
+    r.Read("RestartDelay", RestartDelay, 0.0f, 60.0f);
     r.Read("LogicResetPerksOnNextLevel", LogicResetPerksOnNextLevel);
     r.Read("LogicAllowResourceConversionOnLevelFailed", LogicAllowResourceConversionOnLevelFailed);
     r.Read("LogicUseFuelWhenIdle", LogicUseFuelWhenIdle);
-    r.Read("LogicFuelWarningPercentageOfInitialValue", LogicFuelWarningPercentageOfInitialValue);
-    r.Read("LogicTargetResolutionDefault", LogicTargetResolutionDefault);
+    r.Read("LogicFuelWarningPercentageOfInitialValue", LogicFuelWarningPercentageOfInitialValue, 0.0f, 1.0f);
+    r.Read("LogicTargetResolutionDefault", LogicTargetResolutionDefault, 1, 16);
 
-    r.Read("HardTargetResolution", HardTargetResolution);
-    r.Read("HardTargetParticleInitialHp", HardTargetParticleInitialHp);
-    r.Read("HardTargetHpRegenerationPerSecond", HardTargetHpRegenerationPerSecond);
+    r.Read("HardTargetResolution", HardTargetResolution, 1, 16);
+    r.Read("HardTargetParticleInitialHp", HardTargetParticleInitialHp, 0.001f, 1.0e6f);
+    r.Read("HardTargetHpRegenerationPerSecond", HardTargetHpRegenerationPerSecond, 0.0f, 1.0e6f);
     r.Read("HardTargetDestroyEffect", HardTargetDestroyEffect);
     r.Read("HardTargetShouldGenerateParticleWhenMelted", HardTargetShouldGenerateParticleWhenMelted);
+
+    if (BombGenerationIntervalMax < BombGenerationIntervalMin) {
+        r.Error("BombGenerationIntervalMax", "is below BombGenerationIntervalMin; using BombGenerationIntervalMin");
+        BombGenerationIntervalMax = BombGenerationIntervalMin;
+    }
 }
 
 void GameSettings::ReadShopFields(SettingsReader& r) {
     r.ReadRecords("PerkDatas", _perkDatas);
     r.ReadEnums("EnabledPerkTypes", _enabledPerkTypes, &ParsePerkType);
-    r.Read("PerkMaxRemainingCoinsForAdsPercentage", PerkMaxRemainingCoinsForAdsPercentage);
+    r.Read("PerkMaxRemainingCoinsForAdsPercentage", PerkMaxRemainingCoinsForAdsPercentage, 0.0f, 1.0f);
 
     r.Read("SkinMaxRemainingCoinsForAdsUsePercentage", SkinMaxRemainingCoinsForAdsUsePercentage);
-    r.Read("SkinMaxRemainingCoinsForAdsPercentage", SkinMaxRemainingCoinsForAdsPercentage);
-    r.Read("SkinMaxRemainingCoinsForAds", SkinMaxRemainingCoinsForAds);
+    r.Read("SkinMaxRemainingCoinsForAdsPercentage", SkinMaxRemainingCoinsForAdsPercentage, 0.0f, 1.0f);
+    r.Read("SkinMaxRemainingCoinsForAds", SkinMaxRemainingCoinsForAds, 0.0f, 1.0e9f);
 
     r.ReadRecords("WeaponDatas", WeaponDatas);
     r.ReadRecords("UpgradeDatas", UpgradeDatas);
     r.ReadEnums("EnabledUpgradeTypes", EnabledUpgradeTypes, &ParseUpgradeType);
-    r.Read("GasCyliderMinScale", GasCyliderMinScale);
-    r.Read("GasCyliderMaxScale", GasCyliderMaxScale);
-    r.Read("GasCyliderScaleDuration", GasCyliderScaleDuration);
-    r.Read("MultiplierScaleMultiplier", MultiplierScaleMultiplier);
-    r.Read("MultiplierScaleDuration", MultiplierScaleDuration);
-    r.Read("UpgradeMaxRemainingCoinsForAdsPercentage", UpgradeMaxRemainingCoinsForAdsPercentage);
+    r.Read("GasCyliderMinScale", GasCyliderMinScale, 0.01f, 10.0f);
+    r.Read("GasCyliderMaxScale", GasCyliderMaxScale, 0.01f, 10.0f);
+    r.Read("GasCyliderScaleDuration", GasCyliderScaleDuration, 0.01f, 60.0f);
+    r.Read("MultiplierScaleMultiplier", MultiplierScaleMultiplier, 0.0f, 10.0f);
+    r.Read("MultiplierScaleDuration", MultiplierScaleDuration, 0.01f, 60.0f);
+    r.Read("UpgradeMaxRemainingCoinsForAdsPercentage", UpgradeMaxRemainingCoinsForAdsPercentage, 0.0f, 1.0f);
 
-    r.Read("AdsMinLevelCompletedToShowInterstitial", AdsMinLevelCompletedToShowInterstitial);
+    r.Read("AdsMinLevelCompletedToShowInterstitial", AdsMinLevelCompletedToShowInterstitial, 0, 1000000);
     r.Read("AdsInterstitialLevelInterval", AdsInterstitialLevelInterval);
     r.Read("AdsEnabled", AdsEnabled);
-    r.Read("AdsInterstitialWaitTime", AdsInterstitialWaitTime);
-    r.Read("TargetFrameRate", TargetFrameRate);
+    r.Read("AdsInterstitialWaitTime", AdsInterstitialWaitTime, 0.0f, 3600.0f);
+    r.Read("TargetFrameRate", TargetFrameRate, 1, 1000);
+}
+
+std::string GameSettings::Unusable() const {
+    for (::PerkType type : kAllPerkTypes)
+        if (!GetPerkData(type)) return std::string("has no record for the perk ") + PerkTypeName(type);
+    for (::UpgradeType type : kAllUpgradeTypes)
+        if (!GetUpgradeData(type)) return std::string("has no record for the upgrade ") + UpgradeTypeName(type);
+    const bool armed = std::any_of(WeaponDatas.begin(), WeaponDatas.end(),
+                                   [](const auto& weapon) { return !weapon->SkinDatas.empty(); });
+    return armed ? std::string() : "lists no weapon with a skin";
 }
 
 // Play asks for every perk and upgrade by type and expects a weapon with a skin.

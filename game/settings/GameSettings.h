@@ -139,6 +139,7 @@ public:
     void ValidateWeaponDatas() const;
 
     void ReadFields(SettingsReader& reader) override;
+    std::string Unusable() const override;
 
 private:
     void ReadPlayerFields(SettingsReader& reader);

@@ -1,6 +1,7 @@
 #include "game/settings/LevelData.h"
 
 #include "engine/render/Texture2D.h"
+#include "game/settings/LevelPictureCheck.h"
 #include "game/settings/SettingsReader.h"
 
 void LevelData::ReadFields(SettingsReader& reader) {
@@ -11,4 +12,5 @@ void LevelData::ReadFields(SettingsReader& reader) {
     reader.ReadTexture("Texture", Texture);
     reader.ReadTexture("BombTexture", BombTexture);
     reader.ReadTexture("HardTargetTexture", HardTargetTexture);
+    _playable = LevelPictureCheck::Check(*this, reader);
 }

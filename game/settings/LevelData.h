@@ -21,5 +21,11 @@ public:
     std::shared_ptr<Texture2D> BombTexture;        // none: no static bombs
     std::shared_ptr<Texture2D> HardTargetTexture;  // none: no hard targets
 
+    // False when the picture is missing, too large or holds nothing to melt.
+    bool playable() const { return _playable; }
+
     void ReadFields(SettingsReader& reader) override;
+
+private:
+    bool _playable = false;
 };

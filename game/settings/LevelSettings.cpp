@@ -17,7 +17,7 @@ int LevelSettings::GetCurrentLevel() const {
     }
     const int count = static_cast<int>(Levels.size());
     if (level < count) return level;
-    const int lowerBound = MinimumReplayableLevel < count ? MinimumReplayableLevel : 0;
+    const int lowerBound = MinimumReplayableLevel >= 0 && MinimumReplayableLevel < count ? MinimumReplayableLevel : 0;
     // Seeding with the level number makes a retry of the same number play the same picture.
     Random::InitState(static_cast<uint32_t>(level));
     const int drawn = Random::Range(lowerBound, count);
@@ -37,6 +37,9 @@ std::shared_ptr<const LevelData> LevelSettings::GetCurrentLevelData() const {
 }
 
 void LevelSettings::ReadFields(SettingsReader& reader) {
-    reader.Read("MinimumReplayableLevel", MinimumReplayableLevel);
+    reader.Read("MinimumReplayableLevel", MinimumReplayableLevel, 0, 1000000);
     reader.ReadRecords("Levels", Levels);
+    std::erase_if(Levels, [](const auto& level) { return !level->playable(); });
 }
+
+std::string LevelSettings::Unusable() const { return Levels.empty() ? "lists no level that can be played" : ""; }

@@ -20,4 +20,5 @@ public:
     std::shared_ptr<const LevelData> GetCurrentLevelData() const;
 
     void ReadFields(SettingsReader& reader) override;
+    std::string Unusable() const override;
 };

@@ -14,6 +14,8 @@ public:
     const std::string& assetName() const { return _assetName; }
 
     virtual void ReadFields(SettingsReader& reader) = 0;
+    // Why play cannot work with the record as read (no level, no weapon), or nothing.
+    virtual std::string Unusable() const { return {}; }
 
 private:
     friend class SettingsAssets;

@@ -18,6 +18,11 @@ public:
     template <class T>
     static std::shared_ptr<const T> Load(const std::string& name) {
         static_assert(std::is_base_of_v<SettingsAsset, T>, "settings assets derive from SettingsAsset");
+        // Whoever asks for a kind can make it, so no folder has to list its kinds up front.
+        if constexpr (!std::is_abstract_v<T>) {
+            static const bool known = (RegisterKind<T>(), true);
+            (void)known;
+        }
         auto asset = LoadAsset(name, T::kKind);
         if (!asset) return nullptr;
         auto typed = std::dynamic_pointer_cast<const T>(asset);
@@ -39,4 +44,6 @@ public:
 private:
     static void RegisterFactory(const std::string& kind, std::unique_ptr<SettingsAsset> (*make)());
     static std::shared_ptr<const SettingsAsset> LoadAsset(const std::string& name, const char* defaultKind);
+    static std::shared_ptr<const SettingsAsset> Build(const std::string& name, const nlohmann::json& json,
+                                                      const char* defaultKind, const std::string& file);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/render/Sprite.h"
@@ -45,7 +46,27 @@ void SettingsReader::Read(const char* field, float& value) {
     const nlohmann::json* json = Find(field);
     if (!json) return;
     if (!json->is_number()) return WrongType(field, "a number", *json);
-    value = json->get<float>();
+    const double number = json->get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return Error(field, "is too large for a number of the game; keeping its default");
+    value = static_cast<float>(number);
+}
+
+void SettingsReader::Read(const char* field, float& value, float lowest, float highest) {
+    float read = value;
+    Read(field, read);
+    value = Clamped(field, read, lowest, highest);
+}
+
+void SettingsReader::Read(const char* field, int& value, int lowest, int highest) {
+    int read = value;
+    Read(field, read);
+    value = Clamped(field, read, lowest, highest);
+}
+
+void SettingsReader::Read(const char* field, std::vector<int>& values, int lowest, int highest) {
+    Read(field, values);
+    for (int& each : values) each = Clamped(field, each, lowest, highest);
 }
 
 void SettingsReader::Read(const char* field, int& value) {
@@ -78,18 +99,34 @@ void SettingsReader::Read(const char* field, std::string& value) {
 void SettingsReader::Read(const char* field, Color& value) {
     const nlohmann::json* json = Find(field);
     if (!json) return;
-    if (json->is_string()) {
+    if (auto parsed = ColorFrom(field, *json)) value = *parsed;
+}
+
+void SettingsReader::Read(const char* field, std::vector<Color>& values) {
+    const nlohmann::json* json = Find(field);
+    if (!json) return;
+    if (!json->is_array()) return WrongType(field, "a list of colours", *json);
+    std::vector<Color> read;
+    for (const auto& each : *json)
+        if (auto parsed = ColorFrom(field, each)) read.push_back(*parsed);
+    values = std::move(read);
+}
+
+std::optional<Color> SettingsReader::ColorFrom(const char* field, const nlohmann::json& json) const {
+    if (json.is_string()) {
         Color parsed;
-        if (!Color::TryParseHex(json->get<std::string>(), parsed))
-            return Error(field, "is not a colour like \"#ff8800\" or \"#ff8800ff\"; keeping its default");
-        value = parsed;
-        return;
+        if (Color::TryParseHex(json.get<std::string>(), parsed)) return parsed;
+        Error(field, "has \"" + json.get<std::string>() + "\", not a colour like \"#ff8800\" or \"#ff8800ff\"; keeping its default");
+        return std::nullopt;
     }
-    const bool channels = json->is_array() && (json->size() == 3 || json->size() == 4) &&
-                          std::all_of(json->begin(), json->end(), [](const auto& c) { return c.is_number(); });
-    if (!channels) return WrongType(field, "a colour (\"#rrggbbaa\" or [r, g, b, a])", *json);
-    const auto& c = *json;
-    value = Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f);
+    const bool channels = json.is_array() && (json.size() == 3 || json.size() == 4) &&
+                          std::all_of(json.begin(), json.end(), [](const auto& c) { return c.is_number(); });
+    if (!channels) {
+        WrongType(field, "a colour (\"#rrggbbaa\" or [r, g, b, a])", json);
+        return std::nullopt;
+    }
+    return Color(json[0].get<float>(), json[1].get<float>(), json[2].get<float>(),
+                 json.size() == 4 ? json[3].get<float>() : 1.0f);
 }
 
 void SettingsReader::Read(const char* field, std::vector<int>& values) {
@@ -121,6 +158,21 @@ void SettingsReader::ReadTexture(const char* field, std::shared_ptr<Texture2D>& 
     if (texture) texture->SetName(name);
 }
 
+void SettingsReader::ReadTextures(const char* field, std::vector<std::shared_ptr<Texture2D>>& textures) {
+    const nlohmann::json* json = Find(field);
+    if (!json) return;
+    if (!json->is_array()) return WrongType(field, "a list of texture names", *json);
+    std::vector<std::shared_ptr<Texture2D>> read;
+    for (const auto& each : *json) {
+        nlohmann::json one = {{field, each}};
+        SettingsReader element(one, _file);
+        std::shared_ptr<Texture2D> texture;
+        element.ReadTexture(field, texture);
+        if (texture) read.push_back(std::move(texture));
+    }
+    textures = std::move(read);
+}
+
 void SettingsReader::ReadSprite(const char* field, std::shared_ptr<Sprite>& sprite) {
     std::shared_ptr<Texture2D> texture;
     const bool given = _json.contains(field) && !_json.at(field).is_null();
@@ -131,6 +183,12 @@ void SettingsReader::ReadSprite(const char* field, std::shared_ptr<Sprite>& spri
     }
     sprite = texture ? Sprite::Create(texture) : nullptr;
     if (sprite) sprite->SetName(texture->name());
+}
+
+std::string SettingsReader::Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
 }
 
 void SettingsReader::ReportUnknownFields() const {

@@ -25,12 +25,21 @@ public:
 
     void Read(const char* field, float& value);
     void Read(const char* field, int& value);
+    // A number the rules can only work with inside [lowest, highest]: one outside is logged and
+    // clamped.
+    void Read(const char* field, float& value, float lowest, float highest);
+    void Read(const char* field, int& value, int lowest, int highest);
     void Read(const char* field, bool& value);
     void Read(const char* field, std::string& value);
     void Read(const char* field, Color& value);  // "#RRGGBB[AA]" or [r, g, b, a] in 0..1
     void Read(const char* field, std::vector<int>& values);
+    void Read(const char* field, std::vector<int>& values, int lowest, int highest);
+    // Colours in either form; entries that are not colours are logged and left out.
+    void Read(const char* field, std::vector<Color>& values);
     // A texture under assets/textures/, by name ("levels/level_01"); none when the file is missing.
     void ReadTexture(const char* field, std::shared_ptr<Texture2D>& texture);
+    // Textures by name; names without a file are logged and left out.
+    void ReadTextures(const char* field, std::vector<std::shared_ptr<Texture2D>>& textures);
     // An image: the whole texture of that name as a sprite.
     void ReadSprite(const char* field, std::shared_ptr<Sprite>& sprite);
 
@@ -86,7 +95,18 @@ public:
 
 private:
     const nlohmann::json* Find(const char* field);
+
+    template <class N>
+    N Clamped(const char* field, N value, N lowest, N highest) const {
+        if (value >= lowest && value <= highest) return value;
+        const N clamped = value < lowest ? lowest : highest;
+        Error(field, "is " + Number(value) + ", outside " + Number(lowest) + " to " + Number(highest) + "; using " +
+                         Number(clamped));
+        return clamped;
+    }
+    static std::string Number(double value);
     void WrongType(const char* field, const char* expected, const nlohmann::json& got) const;
+    std::optional<Color> ColorFrom(const char* field, const nlohmann::json& json) const;
 
     template <class E>
     std::optional<E> ParseEnum(const char* field, const nlohmann::json& json,

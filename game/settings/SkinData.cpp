@@ -4,7 +4,7 @@
 
 void SkinData::ReadFields(SettingsReader& reader) {
     reader.Read("ID", ID);
-    reader.Read("Price", Price);
+    reader.Read("Price", Price, 0, 1000000000);
     reader.Read("GameAchievement", GameAchievement);
     reader.Read("ShowUnlockUI", ShowUnlockUI);
     reader.Read("ShowUnlockProgressUI", ShowUnlockProgressUI);

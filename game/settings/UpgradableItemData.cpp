@@ -46,13 +46,13 @@ float UpgradableItemData::GetValue(int level) const {
 }
 
 void UpgradableItemData::ReadFields(SettingsReader& reader) {
-    reader.Read("InitialValue", _initialValue);
-    reader.Read("IncrementByLevel", _incrementByLevel);
+    reader.Read("InitialValue", _initialValue, -1000.0f, 1000.0f);
+    reader.Read("IncrementByLevel", _incrementByLevel, -100.0f, 100.0f);
     reader.Read("UseSpecificCostIncrements", _useSpecificCostIncrements);
-    reader.Read("InitialCost", _initialCost);
-    reader.Read("CostIncrement", _costIncrement);
-    reader.Read("MaxLevel", _maxLevel);
-    reader.Read("CostIncrements", _costIncrements);
+    reader.Read("InitialCost", _initialCost, 0, 1000000000);
+    reader.Read("CostIncrement", _costIncrement, 0, 1000000000);
+    reader.Read("MaxLevel", _maxLevel, 0, 100);
+    reader.Read("CostIncrements", _costIncrements, 0, 1000000000);
     reader.Read("Name", Name);
     reader.ReadSprite("Sprite", Sprite);
 }

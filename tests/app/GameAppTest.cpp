@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -28,7 +29,9 @@ fs::path FreshDir(const std::string& name) {
 
 int RunGame(const fs::path& dataDir, std::vector<std::string> extra = {}, const char* frames = "3") {
     std::vector<std::string> args = {"meltpaint", "--headless", "--frames", frames, "--fixed-dt", "0.02",
-                                     "--data-dir", dataDir.string(), "--assets", MELTPAINT_SOURCE_DIR "/assets"};
+                                     "--data-dir", dataDir.string()};
+    if (std::find(extra.begin(), extra.end(), "--assets") == extra.end())
+        args.insert(args.end(), {"--assets", MELTPAINT_SOURCE_DIR "/assets"});
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -107,6 +110,19 @@ TEST(GameAppTest, ASecondGameOnTheSameDataFolderSaysSoAndStops) {
     EXPECT_EQ(StoredLaunches(dir), 0);
     ASSERT_EQ(RunGame(dir), 0);
     EXPECT_EQ(StoredLaunches(dir), 1);
+    fs::remove_all(dir);
+}
+
+// Without content to play the game says what is wrong on a screen and in the log; it never crashes.
+TEST(GameAppTest, AMissingAssetsFolderShowsWhatIsWrongInsteadOfCrashing) {
+    Debug::SetConsoleEnabled(false);
+    const fs::path dir = FreshDir("noassets");
+    const fs::path report = dir / "report.jsonl";
+    ASSERT_EQ(RunGame(dir, {"--report", report.string(), "--assets", (dir / "missing").string(), "--autoplay"}, "30"), 0);
+    const std::string text = ReadAll(report);
+    EXPECT_NE(text.find("does not exist; settings come from the shipped copies"), std::string::npos);
+    EXPECT_NE(text.find("the game cannot start: settings/LevelSettings.json lists no level that can be played"),
+              std::string::npos);
     fs::remove_all(dir);
 }
 

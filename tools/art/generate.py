@@ -16,23 +16,25 @@ sys.path.insert(0, HERE)
 
 from artlib import color as C  # noqa: E402
 from artlib import png, sheet  # noqa: E402
-from content import ads, appicon, drawit, icons, levels, sprites, ui  # noqa: E402
+from content import ads, appicon, colour_glyphs, drawit, icons, levels, sprites, ui  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 WEAPONS = ("blowtorch", "wheeloffire")
 
-# Suggested classifier catalogue: the display colour first, then the shades the
-# level pictures use most, so melted drops land in the colour a player expects.
-SOURCE_COLOURS = {
-    "WHITE": ["#ffffff", "#e6e8ee", "#c5ccd8", "#f6f4f0", "#aab4c2", "#9aa6b8"],
-    "BLACK": ["#262626", "#343a48", "#3a3f55", "#2a1830", "#59606e", "#6d7888"],
-    "RED": ["#e8303a", "#e5383b", "#a01828", "#d93a4a", "#ff4f5e", "#ff4d7d"],
-    "BLUE": ["#2f6fe8", "#3b82e0", "#7cc7f0", "#4aa0f0", "#5ec8ff"],
-    "YELLOW": ["#ffd628", "#ffd23a", "#f2d28c", "#ffe066", "#f6e7cb"],
-    "VIOLET": ["#9a48d8", "#b46cf0", "#ff9ec4", "#ffc2dc"],
-    "GREEN": ["#34b450", "#3fae4e", "#56b94a", "#8fe0c0", "#3f8f4a"],
-    "ORANGE": ["#ff8a18", "#ffa63d", "#f29b38", "#8a5a33", "#c56a3a", "#e0a458"],
-}
+# The classifier catalogue is the game's own: the source colours of the colour records in
+# assets/settings/colors, so the manifest's colour mix is what the game gathers.
+COLOUR_RECORDS = os.path.join(REPO, "assets", "settings", "colors")
+
+
+def _source_colours():
+    out = {}
+    for name, _ in drawit.NORMALIZED:
+        with open(os.path.join(COLOUR_RECORDS, "Color_%s.json" % name.capitalize())) as f:
+            out[name] = json.load(f)["SourceColors"]
+    return out
+
+
+SOURCE_COLOURS = _source_colours()
 
 # Static bomb markers: opaque pixels whose blue channel rises with the unlock order.
 BOMB_MARK_RED, BOMB_MARK_GREEN, BOMB_BLUE_STEP = 255, 48, 40
@@ -170,6 +172,8 @@ def build_sprites(out, preview):
     put("color_container", "sprites/color_container.png", sprites.color_container())
     put("color_container_fill", "sprites/color_container_fill.png",
         sprites.color_container_fill())
+    for name, _ in drawit.NORMALIZED:
+        put("glyph_" + name.lower(), "sprites/glyphs/%s.png" % name.lower(), colour_glyphs.glyph(name))
     return s
 
 

@@ -229,6 +229,28 @@ TEST_F(PlayerPrefsTest, ABusyStoreDelaysTheCommitWithoutWaiting) {
     EXPECT_EQ(QueryInt(dir / "prefs.sqlite3", "SELECT int_value FROM prefs WHERE key='COINS'"), 2);
 }
 
+// A frame's changes the disk refuses (a full disk, here a table turned read-only under us) are
+// dropped and read back from the store: what the game reads is what the store holds.
+TEST_F(PlayerPrefsTest, ChangesTheDiskRefusesAreReadBackFromTheStore) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+    PlayerPrefs::SetInt("COINS", 5);
+    PlayerPrefs::SetInt("COINS_TOTAL", 5);
+    StoreFlush::EndOfFrame();
+    Exec(dir / "prefs.sqlite3", "ALTER TABLE prefs RENAME TO kept; CREATE VIEW prefs AS SELECT * FROM kept;");
+    int reloads = 0;
+    const int listener = StoreFlush::AddReloadListener([&] { ++reloads; });
+    LogCapture log;
+    PlayerPrefs::SetInt("COINS", 9);
+    PlayerPrefs::SetInt("COINS_TOTAL", 9);
+    EXPECT_EQ(PlayerPrefs::GetInt("COINS"), 9);
+    StoreFlush::EndOfFrame();
+    StoreFlush::Remove(listener);
+    EXPECT_TRUE(log.ContainsSubstring("PlayerPrefs: write failed"));
+    EXPECT_EQ(PlayerPrefs::GetInt("COINS"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("COINS_TOTAL"), 5);
+    EXPECT_EQ(reloads, 1);
+}
+
 // A store marked read-only is read, and left exactly as it was: no -wal or -shm beside it.
 TEST_F(PlayerPrefsTest, AReadOnlyStoreIsReadAndLeftUntouched) {
     ASSERT_TRUE(PlayerPrefs::Open(dir));

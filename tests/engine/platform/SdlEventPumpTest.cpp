@@ -57,6 +57,9 @@ protected:
 };
 
 TEST_F(SdlEventPumpTest, FocusLossAndMinimisingPauseOnceAndTheirReturnResumes) {
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frames(1);
+    pauses.clear();
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     Frames(1);
@@ -73,6 +76,21 @@ TEST_F(SdlEventPumpTest, FocusLossAndMinimisingPauseOnceAndTheirReturnResumes) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
 }
 
+// A hidden window on a bare X server is never focused: telling it it lost focus pauses nothing.
+// A pump told not to follow focus (a bot's or a screenshot's run) ignores it even after having it.
+TEST_F(SdlEventPumpTest, FocusLossPausesOnlyAfterFocusWasHadAndWhileFollowed) {
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frames(1);
+    EXPECT_TRUE(pauses.empty());
+    engine.GetSystem<SdlEventPump>()->SetFollowsFocus(false);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Frames(1);
+    EXPECT_TRUE(pauses.empty());
+    EXPECT_TRUE(PlatformEvents::Current().focusLost) << "still reported to whoever reads the events";
+}
+
 TEST_F(SdlEventPumpTest, ClosingTheWindowAsksTheApplicationToQuit) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -80,6 +98,19 @@ TEST_F(SdlEventPumpTest, ClosingTheWindowAsksTheApplicationToQuit) {
     Frames(1);
     EXPECT_TRUE(Application::quitRequested());
     EXPECT_TRUE(PlatformEvents::Current().quitRequested);
+}
+
+TEST_F(SdlEventPumpTest, CtrlQAsksTheApplicationToQuitButQAloneDoesNot) {
+    PushKey(SDLK_q);
+    Frames(1);
+    EXPECT_FALSE(Application::quitRequested());
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_q;
+    event.key.keysym.mod = KMOD_LCTRL;
+    Push(event);
+    Frames(1);
+    EXPECT_TRUE(Application::quitRequested());
 }
 
 TEST_F(SdlEventPumpTest, F11TogglesFullscreenAndBack) {

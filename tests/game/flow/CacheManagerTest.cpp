@@ -1,6 +1,9 @@
 #include <functional>
 #include <limits>
 
+#include <sqlite3.h>
+
+#include "engine/core/StoreFlush.h"
 #include "game/flow/CacheManager.h"
 #include "game/settings/SkinData.h"
 #include "game/settings/WeaponData.h"
@@ -107,6 +110,22 @@ TEST_F(CacheManagerTest, CoinsMoveTheBalanceAndOnlyAdditionsTheTotal) {
     EXPECT_EQ(CacheManager::Coins(), 0);
     EXPECT_EQ(CacheManager::TotalCoins(), 110);
     EXPECT_EQ(coins.values, (std::vector<GameCoinTransition>{{5, 15}, {15, 0}}));
+}
+
+// A gain the disk refused is taken back on screen too: the balance shown is the one stored.
+TEST_F(CacheManagerTest, AGainTheDiskRefusedIsPublishedBackToTheStoredBalance) {
+    PlayerPrefs::SetInt("COINS", 5);
+    StoreFlush::EndOfFrame();
+    sqlite3* other = nullptr;
+    sqlite3_open((prefs.dir() / "prefs.sqlite3").c_str(), &other);
+    sqlite3_exec(other, "ALTER TABLE prefs RENAME TO kept; CREATE VIEW prefs AS SELECT * FROM kept;", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(other);
+    Recorder<GameCoinTransition> coins(CacheManager::CoinSubject());
+    CacheManager::AddCoins(4);
+    StoreFlush::EndOfFrame();
+    EXPECT_EQ(CacheManager::Coins(), 5);
+    EXPECT_EQ(coins.values, (std::vector<GameCoinTransition>{{5, 9}, {9, 5}}));
 }
 
 // Counters stop at the end of 32 bits: a wrapped lifetime total would read as coins lost.

@@ -133,7 +133,9 @@ TEST_F(GameFlowTest, NextLevelStoresTheLevelResetsThePerksAndReloads) {
         PlayerPrefs::DeleteAll();
         SettingsAssets::Clear();
         SettingsAssets::Provide("levels/Test_100", {{"Texture", "test/square_10"}});
-        SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Test_100"}}});
+        // A second level: one that cannot be played is skipped, and the game goes on with the next.
+        SettingsAssets::Provide("levels/Test_101", {{"Texture", "test/square_10"}});
+        SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Test_100", "levels/Test_101"}}});
         Patch("GameSettings", {{"LogicResetPerksOnNextLevel", c.resetPerks}});
         Launch();
         CacheManager::IncreasePerkLevel(PerkType::Damage, 2);
@@ -349,7 +351,9 @@ TEST_F(GameFlowTest, BrokenSettingsAreLoggedWithFileAndFieldAndTheMenuStillShows
         SCOPED_TRACE(c.label);
         SettingsAssets::Clear();
         SettingsAssets::Provide("levels/Test_100", {{"Texture", "test/square_10"}});
-        SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Test_100"}}});
+        // A second level: one that cannot be played is skipped, and the game goes on with the next.
+        SettingsAssets::Provide("levels/Test_101", {{"Texture", "test/square_10"}});
+        SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Test_100", "levels/Test_101"}}});
         if (std::string(c.name) == "levels/Test_100")
             SettingsAssets::Provide(c.name, c.fields);
         else

@@ -55,14 +55,22 @@ protected:
     // Starts the program's scenes and runs until the level's menu shows (and one frame more, as a
     // finger could not press start in the frame the menu appears).
     void Launch() {
+        Start();
+        WaitForMenu();
+    }
+    // The program's scenes, up to the game scene's first frame.
+    void Start() {
         engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
         RenderSystem::Install(*engine, true);
         InputSystem::Install(*engine);
+        InstallSystems(*engine);
         TweenManager::Instance();
         RegisterScenes(engine->scenes(), "GameScene");
         engine->scenes().LoadNow(0);
-        WaitForMenu();
+        Frames(3);
     }
+    // More run-wide systems (audio, say) before the first scene wakes.
+    virtual void InstallSystems(Engine& /*engine*/) {}
     void WaitForMenu() {
         for (int i = 0; i < 50 && !(Game() && Game()->GameState() == GameState::Menu); ++i) Frames(1);
         ASSERT_TRUE(Game()) << "no GameManager in the scene";

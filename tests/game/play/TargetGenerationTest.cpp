@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics2d/Physics2DWorld.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -49,6 +50,19 @@ TEST_F(TargetGenerationTest, AFortyByThirtyPictureBuildsOneTargetPerPixelOnTheCe
     EXPECT_TRUE(drop->gameObject().CompareTag("Fluid"));
 }
 
+TEST_F(TargetGenerationTest, TheLevelsPhysicsScaleGrowsAsItsCellsShrink) {
+    struct Case {
+        int width, height;
+        float perSceneUnit;  // a cell of 8 / max side units meets Box2D 0.25 m across, up to 8
+    };
+    for (const Case& c : {Case{40, 30, 2.0f}, Case{64, 64, 2.0f}, Case{128, 8, 4.0f}, Case{256, 4, 8.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        LaunchWithPicture(c.width, c.height);
+        EXPECT_EQ(Physics2DWorld::Of(Main()->gameObject()).units().perSceneUnit, c.perSceneUnit);
+        engine.reset();
+    }
+}
+
 TEST_F(TargetGenerationTest, TransparentPixelsMakeNothingAndAnyAlphaAboveZeroMakesATarget) {
     LogCapture log;
     // Column 0: alpha 0; column 1: alpha 1/255; the rest transparent too.
@@ -59,12 +73,16 @@ TEST_F(TargetGenerationTest, TransparentPixelsMakeNothingAndAnyAlphaAboveZeroMak
     EXPECT_NEAR(Main()->OriginalColor(1, 2).a, 1.0f / 255.0f, 1e-6f);
 }
 
-TEST_F(TargetGenerationTest, AnEmptyPictureReportsNoTargetsAndStillEndsLoading) {
+// A picture with nothing to melt could never be won: the level is skipped, and with no other
+// level the game says so on a screen rather than starting a level without end.
+TEST_F(TargetGenerationTest, AnEmptyPictureIsSkippedAndTheGameSaysWhy) {
     LogCapture log;
-    LaunchWithPicture(6, 6, [](int, int) { return Color::clear(); });
-    EXPECT_TRUE(log.Contains("OnMainTargetGenerated. Number of main targets: 0"));
-    EXPECT_TRUE(log.Contains("OnHardTargetGenerated. Number of hard targets: 0"));
-    EXPECT_EQ(Game()->GameState(), GameState::Menu);
+    SavePicture("picture", 6, 6, [](int, int) { return Color::clear(); });
+    UseLevel({{"Texture", "test/picture"}});
+    Start();
+    EXPECT_TRUE(log.ContainsSubstring("settings/levels/Test_Play.json: field 'Texture' has no opaque pixel"));
+    EXPECT_TRUE(log.ContainsSubstring("the game cannot start: settings/LevelSettings.json lists no level"));
+    EXPECT_FALSE(Game());
 }
 
 TEST_F(TargetGenerationTest, TheHardLayerIsResampledToCoverTheMainPictureAndCountsToo) {

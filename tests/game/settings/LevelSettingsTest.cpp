@@ -14,7 +14,7 @@ protected:
         json names = json::array();
         for (int i = 0; i < count; ++i) {
             const std::string name = "levels/L" + std::to_string(i);
-            SettingsAssets::Provide(name, json::object());
+            SettingsAssets::Provide(name, {{"Texture", "levels/level_01"}});
             names.push_back(name);
         }
         return Record<LevelSettings>("LevelSettings", {{"Levels", names}, {"MinimumReplayableLevel", minimumReplayable}});
@@ -68,7 +68,7 @@ TEST_F(LevelSettingsTest, TheDrawDoesNotLeaveTheSharedGeneratorSeededByTheLevel)
 
 TEST_F(LevelSettingsTest, TheDebugLevelPlaysOnlyInADevelopmentBuild) {
     auto levels = Levels(3, 5);
-    auto debugLevel = Record<LevelData>("levels/Debug", json::object());
+    auto debugLevel = Record<LevelData>("levels/Debug", {{"Texture", "levels/level_02"}});
     auto debug = Record<DebugSettings>("DebugSettings", {{"UseDebugLevel", true}, {"DebugLevelData", "levels/Debug"}});
     Hub(std::make_shared<GameSettings>(), levels, debug);
     CacheManager::SaveLevel(2);

@@ -5,7 +5,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/flow/CacheManager.h"
+#include "game/ui/PauseScreen.h"
+#include "game/ui/PerkUpgradeUI.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace {
@@ -92,6 +95,60 @@ TEST_F(ScreensLookTest, MenuShopsAndResultScreensDrawTheirButtonsWhereTheyTakePr
     Game()->RestartLevel();
     Frames(2);
     Shot("restarted.png", "LevelRestarted", "LevelCoins");
+}
+
+// The skin shop's rows in their four states, and the panel of a won skin, drawn.
+TEST_F(ScreensLookTest, SkinRowsAndTheWonSkinPanelDrawTheirButtons) {
+    Patch("skins/Skin_Blowtorch_Candy", {{"Price", 10000}});
+    CacheManager::SaveLevel(1);                            // the blowtorch's Neon: 1 of 3 levels
+    CacheManager::IncreasePerkLevel(PerkType::Length, 4);  // the wheel's Neon: one arm length away
+    CacheManager::ResetPerkLevel(PerkType::Length);
+    CacheManager::AddCoins(9000);  // the Gold is affordable, the 10000 Candy carries the offer
+    LaunchInWindow();
+
+    for (Transform* child : Find("PerkPanel")->transform().children())
+        if (auto* row = child->gameObject().GetComponent<PerkUpgradeUI>();
+            row && row->upgradableItemData()->PerkType == PerkType::Length)
+            row->LevelPurchased();
+    Seconds(0.3f);
+    ExpectNear(Shot("skin_unlocked.png", "SkinUnlockedPanel", "SelectSkinButton", {0.5f, 0.2f}), kPlayGreen,
+               "wear button");
+    Press("SkinUnlockedPanel", "CloseButton");
+    Frames(2);
+
+    Press("Menu", "SkinTab");
+    Seconds(0.6f);
+    // Owned, affordable, won by an achievement: the first three rows.
+    ExpectNear(Shot("skins_rows.png", "SkinPanel", "BuyButton", {0.5f, 0.2f}), kPlayGreen, "owned row's button");
+    auto* scroll = Widget<ScrollRect>("SkinPanel", "Viewport");
+    scroll->SetHorizontalNormalizedPosition(0.5f);
+    Seconds(0.3f);
+    // Out of reach and offered a video: the Candy, the fourth row.
+    GameObject* offer = Below(scroll->content()->transform().children()[3]->gameObject(), "AdsView");
+    ASSERT_TRUE(offer && offer->activeSelf());
+    offer->SetName("CandyOffer");
+    ExpectNear(Shot("skins_rows_scrolled.png", "SkinPanel", "CandyOffer", {0.7f, 0.5f}), kVideo, "video offer");
+}
+
+// The settings panel over the menu, then the pause screen over play and the panel over it.
+TEST_F(ScreensLookTest, SettingsAndPauseDrawTheirButtonsWhereTheyTakePresses) {
+    LaunchInWindow();
+    Press("Menu", "SettingsButton");
+    Frames(1);
+    // Sampled beside the label, on the pill's own colour.
+    ExpectNear(Shot("settings.png", "SOUND", "Value", {0.1f, 0.5f}), kPlayGreen, "sound switch, on");
+    Press("SOUND", "Value");
+    Frames(1);
+    ExpectNear(Shot("settings_sound_off.png", "SOUND", "Value", {0.1f, 0.5f}), Color(0.55f, 0.57f, 0.66f, 1.0f),
+               "sound, off");
+    Press("SOUND", "Value");
+    Press("Settings", "CloseButton");
+
+    Press("Menu", "StartButton");
+    Seconds(1.0f);
+    SceneManager::GetActiveScene().FindObjectOfType<PauseScreen>()->Pause();
+    Frames(1);
+    ExpectNear(Shot("pause.png", "Pause", "ResumeButton", {0.06f, 0.5f}), kPlayGreen, "resume button");
 }
 
 }  // namespace

@@ -322,19 +322,20 @@ def multiplier_sign():
 
 
 def color_container():
-    """Glass jar outline; the fill sprite sits inside and is tinted per colour."""
-    cv = Canvas(48, 96)
-    jar = S.rect(6, 10, 42, 92, 10)
-    cv.fill(jar, (0.85, 0.92, 1.0, 0.28))
+    """Glass jar, open at the top; the fill sprite sits inside and is tinted per colour."""
+    cv = Canvas(64, 96)
+    jar = S.rect(6, 8, 58, 92, 12)
+    # Light glass, so that a black fill reads as dark and a white one as bright.
+    cv.fill(jar, (0.72, 0.8, 0.9, 0.55))
     cv.fill(jar.grow(1.5).ring(3), INK)
-    cv.fill(S.rect(2, 4, 46, 14, 4).grow(2), INK)
-    cv.fill(S.rect(2, 4, 46, 14, 4), lit(S.rect(2, 4, 46, 14, 4), H("#d8dee8"), 4))
-    cv.fill(S.rect(10, 18, 15, 84, 2.5), (1, 1, 1, 0.45))
+    cv.fill(S.rect(2, 2, 62, 12, 4).grow(2), INK)
+    cv.fill(S.rect(2, 2, 62, 12, 4), lit(S.rect(2, 2, 62, 12, 4), H("#d8dee8"), 4))
+    cv.fill(S.rect(11, 18, 16, 84, 2.5), (1, 1, 1, 0.45))
     return cv
 
 
 def color_container_fill():
-    cv = Canvas(32, 64)
-    shape = S.rect(0, 0, 32, 64, 7)
-    cv.fill(shape, vgrad(0, 64, (1, 1, 1, 1), (0.86, 0.86, 0.86, 1)))
+    cv = Canvas(48, 72)
+    shape = S.rect(0, 0, 48, 72, 8)
+    cv.fill(shape, vgrad(0, 72, (1, 1, 1, 1), (0.86, 0.86, 0.86, 1)))
     return cv

@@ -151,6 +151,54 @@ def icon_vibration():
     return cv
 
 
+def _waves(cv, cx, cy, count):
+    """White sound arcs to the right of (cx, cy), outlined like the vibration icon's."""
+    for k in range(count):
+        arc_ = S.arc(cx, cy, 16 + k * 13, -40, 40, 6)
+        cv.fill(arc_.grow(3), INK)
+        cv.fill(arc_, (1, 1, 1, 1))
+
+
+def icon_sound():
+    """A speaker sending out waves: the sound-effects switch."""
+    cv = Canvas(128, 128)
+    speaker = S.rect(14, 48, 38, 80, 4) | S.polygon([(34, 50), (64, 24), (64, 104), (34, 78)])
+    solid_body(cv, speaker, H("#ffb040"), bevel=9, outline=5)
+    _waves(cv, 68, 64, 3)
+    return cv
+
+
+def icon_music():
+    """Two beamed notes: the music switch."""
+    cv = Canvas(128, 128)
+    heads = S.ellipse(36, 96, 17, 13).rotate(-20, 36, 96) | S.ellipse(92, 84, 17, 13).rotate(-20, 92, 84)
+    stems = S.rect(46, 30, 56, 96, 2) | S.rect(102, 18, 112, 84, 2)
+    beam = S.polygon([(46, 30), (112, 14), (112, 34), (46, 50)])
+    solid_body(cv, heads | stems | beam, H("#9a6cf0"), bevel=8, outline=5)
+    return cv
+
+
+def icon_frame_rate():
+    """A speed dial with its needle: the frame-rate cap."""
+    cv = Canvas(128, 128)
+    dial = S.circle(64, 70, 50) - S.rect(0, 100, 128, 128)
+    solid_body(cv, dial, H("#3c4460"), bevel=8, outline=5)
+    face = S.circle(64, 70, 38) - S.rect(0, 94, 128, 128)
+    cv.fill(face, lit(face, H("#6ad0ff"), 10))
+    for a in (-150, -120, -90, -60, -30):
+        r = math.radians(a)
+        tick = S.segment(64 + 30 * math.cos(r), 70 + 30 * math.sin(r), 64 + 36 * math.cos(r),
+                         70 + 36 * math.sin(r), 2.5)
+        cv.fill(tick, (1, 1, 1, 1))
+    needle = S.segment(64, 70, 90, 44, 5)
+    cv.fill(needle.grow(3), INK)
+    cv.fill(needle, lit(needle, H("#ff5a4a"), 4))
+    hub = S.circle(64, 70, 8)
+    cv.fill(hub.grow(3), INK)
+    cv.fill(hub, H("#e8ecf4"))
+    return cv
+
+
 def play():
     """White play triangle with a soft shadow; sits on a tinted button."""
     cv = Canvas(128, 128)
@@ -261,7 +309,8 @@ ITEMS = {
     "progress_fill": progress_fill, "joystick_ring": joystick_ring,
     "joystick_knob": joystick_knob, "lock": lock, "star": star,
     "star_empty": lambda: star(True), "icon_gallery": icon_gallery,
-    "icon_settings": icon_settings, "icon_vibration": icon_vibration, "play": play,
+    "icon_settings": icon_settings, "icon_vibration": icon_vibration, "icon_sound": icon_sound,
+    "icon_music": icon_music, "icon_frame_rate": icon_frame_rate, "play": play,
     "icon_video": icon_video, "icon_close": icon_close, "icon_back": icon_back,
     "icon_retry": icon_retry, "arrow_left": lambda: arrow(-1), "arrow_right": lambda: arrow(1),
     "balloon": balloon, "roulette_pointer": roulette_pointer, "icon_skins": icon_skins,
