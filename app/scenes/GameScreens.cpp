@@ -149,7 +149,7 @@ Canvas* BuildInput() {
 
 Canvas* BuildLoading() {
     Canvas* screen = W::MakeScreen("Loading", 40);
-    W::AddShape(*W::Fill("Backdrop", screen->transform()), P::ink, 0.0f);
+    W::AddGradient(*W::Fill("Backdrop", screen->transform()), P::dusk, P::ink);
     Title(screen->transform(), "MELTPAINT", {0, 120}, P::fuel, 140.0f);
     W::AddText(*W::Place("Hint", screen->transform(), kCentre, {800, 80}, {0, -40}), "Loading...", 56.0f, P::muted);
     return screen;

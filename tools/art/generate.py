@@ -172,8 +172,7 @@ def build_sprites(out, preview):
     put("color_container", "sprites/color_container.png", sprites.color_container())
     put("color_container_fill", "sprites/color_container_fill.png",
         sprites.color_container_fill())
-    for name, _ in drawit.NORMALIZED:
-        put("glyph_" + name.lower(), "sprites/glyphs/%s.png" % name.lower(), colour_glyphs.glyph(name))
+    put("glyphs", "sprites/glyphs.png", colour_glyphs.sheet([name for name, _ in drawit.NORMALIZED]))
     return s
 
 
