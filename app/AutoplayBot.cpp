@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "app/AutoplayPilot.h"
+#include "app/NewcomerPilot.h"
+#include "engine/core/Report.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -72,11 +74,12 @@ void AutoplayBot::Update() {
 
 void AutoplayBot::Follow(GameManager& game) {
     if (_game != &game || _state != game.GameState()) {
+        if (_game == &game) CountAttempt(_state, game.GameState());
         _game = &game;
         _state = game.GameState();
         _stateFrame = Time::frameCount();
         _stateTime = Time::time();
-        if (_state == GameState::Game) ++_attempts;
+        if (_state == GameState::Game) ++_levelsStarted;
         if (_state == GameState::LevelCompleted) ++_completions, _askedForMore = false;
         if (_state == GameState::Menu) ++_menus;
         _skinShopOpen = _skinShopDone = _perksDone = false;
@@ -103,8 +106,8 @@ void AutoplayBot::Follow(GameManager& game) {
 void AutoplayBot::PressStartWhenMenuShows(GameManager& game) {
     if (Time::frameCount() <= _stateFrame + 1) return;
     const Scene& scene = *game.gameObject().scene();
-    if (WearWonSkins(scene) || VisitSkinShop(scene)) return Settle();
-    if (!_perksDone) {
+    if (WearWonSkins(scene) || (!_style.newcomer && VisitSkinShop(scene))) return Settle();
+    if (!_perksDone && !_style.newcomer) {
         // Perks last for this level only, so the coins in hand are worth more spent than kept.
         for (int bought = 0; bought < kMostPerksPerMenu && BuyCheapestAffordablePerk(scene); ++bought) {
         }
@@ -171,7 +174,7 @@ void AutoplayBot::RetryTheLevel(GameManager& game) {
 }
 
 void AutoplayBot::MaybeGiveUp(GameManager& game) {
-    if (_attempts % kGiveUpEvery == 0 && ShownFor(kGiveUpAfterSeconds)) game.RestartLevel();
+    if (_levelsStarted % kGiveUpEvery == 0 && ShownFor(kGiveUpAfterSeconds)) game.RestartLevel();
 }
 
 bool AutoplayBot::HandleAd() {
@@ -184,8 +187,25 @@ bool AutoplayBot::HandleAd() {
 
 bool AutoplayBot::ShownFor(float seconds) const { return Time::time() - _stateTime >= seconds; }
 
-void InstallAutoplay(Scene& /*bootScene*/) {
+// An attempt starts when play starts from the menu and ends on the first result screen.
+void AutoplayBot::CountAttempt(GameState previous, GameState next) {
+    if (previous == GameState::Menu && next == GameState::Game) {
+        _attemptLevel = CacheManager::GetLevel() + 1;
+        ++_attempts[_attemptLevel];
+        return;
+    }
+    if (previous != GameState::Game) return;
+    const char* result = next == GameState::LevelCompleted ? "completed"
+                         : next == GameState::LevelFailed  ? "failed"
+                         : next == GameState::LevelRestarted ? "restarted"
+                                                             : nullptr;
+    if (result)
+        Report::Write("attempt", {{"level", _attemptLevel}, {"number", _attempts[_attemptLevel]}, {"result", result}});
+}
+
+void InstallAutoplay(Scene& /*bootScene*/, AutoplayStyle style) {
     GameObject* bot = GameObject::Create("AutoplayBot");
-    bot->AddComponent<AutoplayBot>();
-    InstallAutoplayPilot(*bot);
+    bot->AddComponent<AutoplayBot>(style);
+    if (style.newcomer) bot->AddComponent<NewcomerPilot>(style.seed);
+    else InstallAutoplayPilot(*bot);
 }

@@ -79,7 +79,9 @@ int GameApp::Run(const char* /*argv0*/) {
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
     InstallAds();
-    if (_options.autoplay) InstallAutoplay(*engine.scenes().activeScene());
+    if (_options.autoplay)
+        InstallAutoplay(*engine.scenes().activeScene(),
+                        {.newcomer = _options.autoplayStyle == "newcomer", .seed = _options.seed.value_or(0u)});
 
     int exitCode = 0;
     for (long frame = 1; !Application::quitRequested(); ++frame) {

@@ -23,6 +23,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/InputManager.h"
+#include "game/ui/FirstRunHint.h"
 #include "game/settings/GameSettings.h"
 #include "game/ui/AnimatedToggleButton.h"
 #include "game/ui/CoinTextHandler.h"
@@ -130,6 +131,19 @@ Canvas* BuildGame(Button*& restartButton) {
     return screen;
 }
 
+// A hand dragging over the lower screen, where a thumb rests, with what the drag does. Nothing
+// of it takes presses: the drag it asks for lands on the joystick beneath.
+void BuildFirstRunHint(Transform& screen) {
+    RectTransform* root = W::Place("FirstRunHint", screen, kBottom, {900, 420}, {0, 300});
+    RectTransform* card = W::Place("Card", root->transform(), kTop, {820, 110}, {0, 0});
+    W::AddShape(*card, {0.0f, 0.0f, 0.0f, 0.55f}, 55.0f)->SetRaycastTarget(false);
+    Text* text = W::AddText(*W::Fill("Text", card->transform(), 14.0f), "Drag to steer the flame", 58.0f);
+    text->SetOutline(P::ink, 0.1f);
+    RectTransform* hand = W::Place("Hand", root->transform(), kBottom, {190, 190}, {30, 40});
+    W::AddImage(*hand, "ui/hand")->SetRaycastTarget(false);
+    screen.gameObject().AddComponent<FirstRunHint>(&root->gameObject(), hand);
+}
+
 // The joystick lives on the input screen, so it is there exactly when the screen is. One the
 // scene already made is taken over rather than doubled.
 Canvas* BuildInput() {
@@ -144,6 +158,7 @@ Canvas* BuildInput() {
         joystick->AddComponent<Joystick>();
     }
     joystick->transform().SetParent(&screen->transform());
+    BuildFirstRunHint(screen->transform());
     return screen;
 }
 
@@ -321,9 +336,12 @@ LinearRoulette* BuildRoulette(Transform& screen) {
     std::vector<Text*> tiles;
     for (size_t i = 0; i < kRouletteTiles.size(); ++i) {
         const float x = -width * 0.5f + tileWidth * 0.5f + static_cast<float>(i) * (tileWidth + gap);
-        RectTransform* cell = W::Place("Tile", strip->transform(), kCentre, {tileWidth, 140}, {x, 0});
+        // A tile's reading area reaches halfway into the gaps on either side, so the pointer is
+        // always over exactly one tile and the label never keeps the one it left.
+        RectTransform* cell = W::Place("Tile", strip->transform(), kCentre, {tileWidth + gap, 140}, {x, 0});
         const bool best = kRouletteTiles[i] == "x5";
-        W::AddImage(*cell, "ui/tile", best ? P::coin : Color::white(), 24.0f);
+        W::AddImage(*W::Place("Face", cell->transform(), kCentre, {tileWidth, 140}, {0, 0}), "ui/tile",
+                    best ? P::coin : Color::white(), 24.0f);
         Text* tile = W::AddText(*cell, kRouletteTiles[i], 68.0f, best ? P::ink : P::video);
         AddTileBounce(*tile);
         tiles.push_back(tile);

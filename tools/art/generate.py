@@ -101,13 +101,20 @@ def hexs(rgb):
     return "#%02x%02x%02x" % tuple(int(round(c * 255)) for c in rgb[:3])
 
 
+def _padded(px, margin):
+    clear = (0.0, 0.0, 0.0, 0.0)
+    w = len(px[0]) + 2 * margin
+    rows = [[clear] * margin + list(row) + [clear] * margin for row in px]
+    return [[clear] * w for _ in range(margin)] + rows + [[clear] * w for _ in range(margin)]
+
+
 # --------------------------------------------------------------------------------
 def build_levels(out, cat, preview):
     entries = []
     for i, lv in enumerate(levels.all_levels()):
         num = "%02d" % (i + 1)
-        main = lv.picture.render()
-        w, h = lv.picture.w, lv.picture.h
+        main = _padded(lv.picture.render(), lv.margin)
+        w, h = len(main[0]), len(main)
         e = {"index": i, "id": "level_" + num, "subject": lv.key, "title": lv.title,
              "texture": out.save("levels/level_%s.png" % num, main), "size": [w, h],
              "targets": opaque(main), "hard_texture": None, "bomb_texture": None,
