@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,7 @@
 #include "engine/rig/VirtualCameraRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
+#include "kit/ads/AdsKit.h"
 #include "kit/services/AnalyticsJournal.h"
 #include "kit/services/AnalyticsKit.h"
 #include "kit/services/GameAnalytics.h"
@@ -72,7 +74,10 @@ int GameApp::Run(const char* /*argv0*/) {
     StartServices(render.headless());
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
-    if (_options.autoplay) InstallAutoplay(*engine.scenes().activeScene());
+    InstallAds();
+    if (_options.autoplay)
+        InstallAutoplay(*engine.scenes().activeScene(),
+                        {.newcomer = _options.autoplayStyle == "newcomer", .seed = _options.seed.value_or(0u)});
 
     int exitCode = 0;
     for (long frame = 1; !Application::quitRequested(); ++frame) {
@@ -87,6 +92,7 @@ int GameApp::Run(const char* /*argv0*/) {
     }
     // The one way out, whatever ended the loop: the quit hooks, then every store's flush.
     engine.NotifyApplicationQuit();
+    AdNetworkSdk::MobileAds::Shutdown();
     Reachability::Force(true);
     QuitSignals::Uninstall();
     Application::ResetQuit();
@@ -117,6 +123,14 @@ RenderSystem& GameApp::InstallSystems(Engine& engine) {
     TremoGameKit::Analytics::AnalyticsJournal::Install(engine, Application::persistentDataPath());
     engine.AddSystem<TweenManager>();
     return engine.AddSystem<RenderSystem>(std::move(display));
+}
+
+// The ads kit lives for the whole run, beside the boot scene's services. Its network counts
+// frames under a forced frame time and draws fills from the run's seed.
+void GameApp::InstallAds() {
+    AdNetworkSdk::MobileAds::Configure(
+        {.offline = _options.offline, .frameSeconds = _options.fixedDt, .seed = _options.seed.value_or(1u)});
+    GameObject::Create("AdsKit")->AddComponent<TremoGameKit::Ads::AdsKit>();
 }
 
 // The outside services' stand-ins start fresh each run: a test may run the game twice.

@@ -22,6 +22,7 @@ private:
     void ConfigurePaths();
     void OpenReport();
     RenderSystem& InstallSystems(Engine& engine);
+    void InstallAds();
     void StartServices(bool headless);
     void CloseReport();
     void PaceFrame(RenderSystem& render);

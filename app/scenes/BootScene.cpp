@@ -4,9 +4,11 @@
 #include "app/scenes/SceneLauncher.h"
 #include "app/templates/OfflinePopupTemplate.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/GameAnalyticsManager.h"
 #include "game/device/GameSounds.h"
+#include "game/device/SingleEventSystem.h"
 #include "game/device/UserSettings.h"
 #include "kit/core/GameKitCore.h"
 #include "kit/services/AppTrackingTrasparencyKit.h"
@@ -42,6 +44,8 @@ void BuildKitServices() {
 
 // The run-wide singletons live here; they survive every later scene load.
 void BuildBootScene(Scene& /*scene*/, const std::string& firstScene) {
+    SingleEventSystem::Init();
+    DontDestroyOnLoad(&CreateWith<EventSystem>("EventSystem")->gameObject());  // the only one, for every scene
     CreateWith<TremoGameKit::Core::GameKitCore>("GameKitCore");
     BuildKitServices();
     BuildDeviceServices();

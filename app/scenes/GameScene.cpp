@@ -66,7 +66,8 @@ std::string ContentProblem(const GameSettings* game, const LevelSettings* levels
 void BuildContentErrorScreen(const std::string& problem) {
     Debug::LogError("the game cannot start: " + problem + " (assets folder " + Application::assetsPath().string() + ")");
     Canvas* screen = ScreenWidgets::MakeScreen("ContentError", 20);
-    ScreenWidgets::AddShape(*ScreenWidgets::Fill("Backdrop", screen->transform()), ScreenWidgets::Palette::ink, 0.0f);
+    ScreenWidgets::AddGradient(*ScreenWidgets::Fill("Backdrop", screen->transform()), ScreenWidgets::Palette::dusk,
+                               ScreenWidgets::Palette::ink);
     ScreenWidgets::AddText(*ScreenWidgets::Fill("Message", screen->transform(), 90.0f),
                            "The game cannot start.\n\n" + problem + ".\n\nAssets folder:\n" +
                                Application::assetsPath().string(),

@@ -18,12 +18,13 @@ using P = ScreenWidgets::Palette;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr Color kDeepShade{0.05f, 0.06f, 0.12f, 0.88f};
+constexpr Color kShadeTop{0.16f, 0.10f, 0.26f, 0.90f};
+constexpr Color kShadeBottom{0.05f, 0.06f, 0.12f, 0.90f};
 
 GameObject* BuildPopup() {
     Canvas* screen = W::MakeScreen("OfflinePopup", 0);
     Transform& t = screen->transform();
-    W::AddShape(*W::Fill("Shade", t), kDeepShade, 0.0f);  // takes the presses meant for the game
+    W::AddGradient(*W::Fill("Shade", t), kShadeTop, kShadeBottom);  // takes the presses meant for the game
     RectTransform* card = W::Place("Card", t, kCentre, {880, 900}, {0, 40});
     W::AddImage(*card, "ui/panel", P::paper, 44.0f);
     Transform& c = card->transform();

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/play/FluidPool.h"
+#include "game/ui/ProgressUI.h"
 #include "tests/game/play/PlaySceneFixture.h"
 
 namespace {
@@ -101,6 +102,10 @@ TEST_F(TargetGenerationTest, TheHardLayerIsResampledToCoverTheMainPictureAndCoun
         ASSERT_EQ(Hard()->GridHeight(), 15);
         EXPECT_TRUE(log.Contains("OnHardTargetGenerated. Number of hard targets: 300"));
         EXPECT_EQ(Game()->GetMaxProgress(), c.mainWidth * c.mainHeight + 300);
+        // The menu's progress bar reads its total once, when the main layer's report opens the
+        // menu: the hard layer must have counted by then, or the bar fills before the level ends.
+        ASSERT_TRUE(ActiveScene().FindObjectOfType<ProgressUI>(true));
+        EXPECT_EQ(ActiveScene().FindObjectOfType<ProgressUI>(true)->maxProgress(), c.mainWidth * c.mainHeight + 300);
         EXPECT_FALSE(Hard()->HasResizedTexture());
         // Cells of one local unit, no noise: the layer spans the same 20 × 15 as the picture.
         ASSERT_TRUE(Hard()->IsAlive(19, 14));
