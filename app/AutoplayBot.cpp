@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/AutoplayPilot.h"
+#include "app/DrawItAutoplayPilot.h"
 #include "app/NewcomerPilot.h"
 #include "engine/core/Report.h"
 #include "engine/core/GameObject.h"
@@ -208,4 +209,5 @@ void InstallAutoplay(Scene& /*bootScene*/, AutoplayStyle style) {
     bot->AddComponent<AutoplayBot>(style);
     if (style.newcomer) bot->AddComponent<NewcomerPilot>(style.seed);
     else InstallAutoplayPilot(*bot);
+    bot->AddComponent<DrawItAutoplayPilot>();
 }
