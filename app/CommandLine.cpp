@@ -25,6 +25,9 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     cli.add_option("--scene", scene, "Start in this scene (GameScene, DrawItScene, Showcase, Leaderboard)")
         ->check(CLI::IsMember({"GameScene", "DrawItScene", "Showcase", "Leaderboard"}));
     cli.add_flag("--autoplay", autoplay, "A built-in bot plays");
+    cli.add_option("--autoplay-style", autoplayStyle,
+                   "How the bot plays: regular (buys perks, steers well) or newcomer (plain drags, no purchases)")
+        ->check(CLI::IsMember({"regular", "newcomer"}));
     cli.add_option("--report", report, "Write JSON lines of what happens to FILE");
     cli.add_option("--screenshot", screenshot, "Write the frame given by --screenshot-frame to FILE (PNG) and quit");
     cli.add_option("--screenshot-frame", screenshotFrame, "Frame for --screenshot")->check(CLI::PositiveNumber);

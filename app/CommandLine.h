@@ -15,6 +15,7 @@ struct CommandLine {
     bool offline = false;
     std::string scene;
     bool autoplay = false;
+    std::string autoplayStyle = "regular";  // "regular" or "newcomer"
     std::string report;
     std::string screenshot;
     long screenshotFrame = 60;

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
@@ -17,9 +18,14 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/platform/Reachability.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "kit/ads/AdsKit.h"
+#include "kit/services/AnalyticsJournal.h"
+#include "kit/services/AnalyticsKit.h"
+#include "kit/services/GameAnalytics.h"
 
 void GameApp::ConfigurePaths() {
     Application::SetPersistentDataPath(_options.dataDir.empty() ? Application::DefaultPersistentDataPath()
@@ -69,9 +75,13 @@ int GameApp::Run(const char* /*argv0*/) {
     if (_options.autoplay || !_options.screenshot.empty())
         if (auto* pump = engine.GetSystem<SdlEventPump>()) pump->SetFollowsFocus(false);
     TweenManager::Instance();
+    StartServices(engine, render.headless());
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
-    if (_options.autoplay) InstallAutoplay(*engine.scenes().activeScene());
+    InstallAds();
+    if (_options.autoplay)
+        InstallAutoplay(*engine.scenes().activeScene(),
+                        {.newcomer = _options.autoplayStyle == "newcomer", .seed = _options.seed.value_or(0u)});
 
     int exitCode = 0;
     for (long frame = 1; !Application::quitRequested(); ++frame) {
@@ -86,6 +96,8 @@ int GameApp::Run(const char* /*argv0*/) {
     }
     // The one way out, whatever ended the loop: the quit hooks, then every store's flush.
     engine.NotifyApplicationQuit();
+    AdNetworkSdk::MobileAds::Shutdown();
+    Reachability::Force(true);
     QuitSignals::Uninstall();
     Application::ResetQuit();
     ReportProfile(engine);
@@ -93,6 +105,25 @@ int GameApp::Run(const char* /*argv0*/) {
     PlayerPrefs::Close();
     CloseReport();
     return exitCode;
+}
+
+// The ads kit lives for the whole run, beside the boot scene's services. Its network counts
+// frames under a forced frame time and draws fills from the run's seed.
+void GameApp::InstallAds() {
+    AdNetworkSdk::MobileAds::Configure(
+        {.offline = _options.offline, .frameSeconds = _options.fixedDt, .seed = _options.seed.value_or(1u)});
+    GameObject::Create("AdsKit")->AddComponent<TremoGameKit::Ads::AdsKit>();
+}
+
+// The outside services' stand-ins start fresh each run: a test may run the game twice.
+void GameApp::StartServices(Engine& engine, bool headless) {
+    TremoGameKit::Analytics::AnalyticsKit::Reset();
+    TremoGameKit::Analytics::GameAnalytics::Reset();
+    TremoGameKit::Analytics::AnalyticsJournal::Install(engine, Application::persistentDataPath());
+    // Only a window run asks the desktop: no test or headless result may depend on the network.
+    if (_options.offline) Reachability::Force(false);
+    else if (headless) Reachability::Force(true);
+    else Reachability::Watch();
 }
 
 void GameApp::CloseReport() {

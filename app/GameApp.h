@@ -21,6 +21,8 @@ public:
 private:
     void ConfigurePaths();
     void OpenReport();
+    void InstallAds();
+    void StartServices(Engine& engine, bool headless);
     void CloseReport();
     void PaceFrame(RenderSystem& render);
     void ReportProfile(const Engine& engine);

@@ -1,18 +1,27 @@
-// The cost of a level's picture in the real melting scene, headless: building the targets of a
-// 256 × 256 opaque picture (65,536 targets, each with its hidden drop) against the same scene with
-// an empty picture, and an idle menu frame (no flame burning, no drop awake) of that level against
-// one of a 64 × 64 level. Prints
-//   ns_per_target <n>     want < 2000
-//   bytes_per_target <n>  heap bytes, want < 1024
-//   ns_per_target_border_colliders_only <n>  the same with colliders on the picture's edge only
-//   unload_ns_per_target <n>  unloading the scene again: must stay linear in the picture
-//   idle_ratio <r>        idle frame 256² ÷ 64², want ≤ 1.5
+// The cost of a level's picture in the real melting scene: building the cells of a 256 × 256
+// opaque picture (65,536 cells, with the drop pool built) against the same scene with an empty
+// picture, headless; the flame's damage over that picture; and an idle menu frame of that level
+// against one of a 64 × 64 level, headless and, when there is a display, drawn. Medians of
+// interleaved rounds. Prints
+//   ns_per_target <n>     want ≤ 200 (against the empty 256² picture)
+//   bytes_per_target <n>  heap bytes, want ≤ 400 (likewise)
+//   ns_per_target_over_8px, bytes_per_target_over_8px  the same against an 8² level: all the
+//                         big level costs, its dense grid and its own texture included
+//   ns_per_target_border_colliders_only <n>  the same with only the picture's edge reachable
+//   unload_ns_per_target <n>  unloading the scene again
+//   ns_per_hit <n>        a flame's capsule over the 256² picture, damage and heat applied, want ≤ 15
+//   idle_ratio <r>        headless idle frame 256² ÷ 64²
+//   drawn_idle_ratio <r>  drawn idle frame 256² ÷ 64² (with a display), want ≤ 1.5
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,6 +34,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "game/play/MainTargetGenerator.h"
 #include "game/settings/SettingsAssets.h"
 
 namespace {
@@ -34,6 +44,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kIdleWarmup = 60;
 constexpr int kIdleFrames = 600;
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRounds = 5;
+constexpr int kFlameCalls = 200;
 
 // The shipped assets beside a textures folder that also holds the bench's pictures.
 fs::path MakeAssets(const fs::path& root) {
@@ -57,7 +69,7 @@ fs::path MakeAssets(const fs::path& root) {
 
 // The real melting scene, headless, playing one level with the given picture.
 struct Level {
-    explicit Level(const std::string& picture) {
+    explicit Level(const std::string& picture, bool drawn = false) : render(RenderSystem::Install(engine, !drawn)) {
         SettingsAssets::Provide("levels/Bench", {{"Texture", "bench/" + picture}});
         SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Bench"}}});
         RegisterScenes(engine.scenes(), "GameScene");
@@ -79,10 +91,14 @@ struct Level {
     }
 
     Engine engine{EngineConfig{.fixedFrameTime = kFrame}};
-    RenderSystem& render = RenderSystem::Install(engine, true);
+    RenderSystem& render;
 };
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+// Large blocks are mapped on their own and counted apart.
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 struct BuildCost {
     double seconds;
@@ -100,15 +116,38 @@ BuildCost Measure(const std::string& picture) {
     return {seconds, bytes, std::chrono::duration<double>(Clock::now() - start).count()};
 }
 
-double IdleFrame(const std::string& picture) {
-    Level level(picture);
+double IdleFrame(const std::string& picture, bool drawn) {
+    Level level(picture, drawn);
     level.Build();
     return level.IdleFrameSeconds();
 }
 
+// A flame-sized capsule (two units long, half a unit wide) across the middle of the picture,
+// called as the flame calls it each frame: nanoseconds per cell it overlaps.
+double FlameNanosecondsPerHit() {
+    Level level("256");
+    level.Build();
+    auto* picture = SceneManager::GetActiveScene().FindObjectOfType<MainTargetGenerator>();
+    const glm::vec2 centre = glm::vec2(picture->CellPosition(128, 128));
+    const glm::vec2 a = centre - glm::vec2(0.6f, 0.8f), b = centre + glm::vec2(0.6f, 0.8f);
+    long hits = 0;
+    const auto start = Clock::now();
+    for (int i = 0; i < kFlameCalls; ++i) hits += picture->DamageCapsule(a, b, 0.25f, 0.01f);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("# flame: %ld cells hit in %d calls, %.0f a call\n", hits, kFlameCalls, static_cast<double>(hits) / kFlameCalls);
+    return hits > 0 ? seconds / static_cast<double>(hits) * 1e9 : 0.0;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+bool HasDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Debug::SetConsoleEnabled(false);
     Application::SetHeadless(true);
     const fs::path data = fs::temp_directory_path() / ("meltpaint-level-bench-" + std::to_string(::getpid()));
@@ -119,24 +158,44 @@ int main() {
     PlayerPrefs::Open(data);
 
     Measure("8");  // settings, templates and first-use caches out of the way
-    const BuildCost empty = Measure("256_empty");
-    const BuildCost full = Measure("256");
     const double targets = 256.0 * 256.0;
-    std::printf("ns_per_target %.0f\n", (full.seconds - empty.seconds) / targets * 1e9);
-    std::printf("bytes_per_target %.0f\n", (static_cast<double>(full.bytes) - static_cast<double>(empty.bytes)) / targets);
-    std::printf("unload_ns_per_target %.0f\n", (full.unloadSeconds - empty.unloadSeconds) / targets * 1e9);
-    // For comparison: colliders only on the picture's edge, as large pictures may choose.
     auto settings = Resources::LoadJson("settings/GameSettings").value_or(nlohmann::json::object());
-    settings["TargetParticleEnableBorderCollidersOnly"] = true;
-    SettingsAssets::Provide("GameSettings", settings);
-    const BuildCost border = Measure("256");
-    std::printf("ns_per_target_border_colliders_only %.0f\n", (border.seconds - empty.seconds) / targets * 1e9);
-    SettingsAssets::Provide("GameSettings", Resources::LoadJson("settings/GameSettings").value_or(nlohmann::json::object()));
-
-    const double small = IdleFrame("64");
-    const double large = IdleFrame("256");
-    std::printf("idle_frame_us_64 %.1f\nidle_frame_us_256 %.1f\n", small * 1e6, large * 1e6);
-    std::printf("idle_ratio %.2f\n", large / small);
+    auto borderSettings = settings;
+    borderSettings["TargetParticleEnableBorderCollidersOnly"] = true;
+    std::vector<double> ns, bytes, nsOverTiny, bytesOverTiny, unload, border, hit, idle, drawn;
+    // `level_build_bench flame`: the flame's figure alone.
+    if (argc > 1 && std::string(argv[1]) == "flame") {
+        for (int round = 0; round < kRounds; ++round) hit.push_back(FlameNanosecondsPerHit());
+        std::printf("ns_per_hit %.1f\n", Median(hit));
+        return 0;
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        // Against a picture of the same size with nothing opaque (the grid's own arrays are
+        // dense, so they count in both) and against a tiny one (everything the big level costs).
+        const BuildCost empty = Measure("256_empty");
+        const BuildCost tiny = Measure("8");
+        const BuildCost full = Measure("256");
+        ns.push_back((full.seconds - empty.seconds) / targets * 1e9);
+        bytes.push_back((static_cast<double>(full.bytes) - static_cast<double>(empty.bytes)) / targets);
+        bytesOverTiny.push_back((static_cast<double>(full.bytes) - static_cast<double>(tiny.bytes)) / targets);
+        nsOverTiny.push_back((full.seconds - tiny.seconds) / targets * 1e9);
+        unload.push_back((full.unloadSeconds - empty.unloadSeconds) / targets * 1e9);
+        SettingsAssets::Provide("GameSettings", borderSettings);
+        border.push_back((Measure("256").seconds - empty.seconds) / targets * 1e9);
+        SettingsAssets::Provide("GameSettings", settings);
+        hit.push_back(FlameNanosecondsPerHit());
+        idle.push_back(IdleFrame("256", false) / IdleFrame("64", false));
+        if (HasDisplay()) drawn.push_back(IdleFrame("256", true) / IdleFrame("64", true));
+    }
+    std::printf("ns_per_target %.0f\n", Median(ns));
+    std::printf("bytes_per_target %.0f\n", Median(bytes));
+    std::printf("ns_per_target_over_8px %.0f\nbytes_per_target_over_8px %.0f\n", Median(nsOverTiny), Median(bytesOverTiny));
+    std::printf("unload_ns_per_target %.0f\n", Median(unload));
+    std::printf("ns_per_target_border_colliders_only %.0f\n", Median(border));
+    std::printf("ns_per_hit %.1f\n", Median(hit));
+    std::printf("idle_ratio %.2f\n", Median(idle));
+    if (!drawn.empty()) std::printf("drawn_idle_ratio %.2f\n", Median(drawn));
+    else std::printf("# drawn_idle_ratio needs a display (run under xvfb-run)\n");
 
     PlayerPrefs::Close();
     fs::remove_all(data);

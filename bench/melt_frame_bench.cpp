@@ -37,6 +37,7 @@
 #include "game/flow/ObjectExtensions.h"
 #include "game/flow/Services.h"
 #include "game/play/FluidParticle.h"
+#include "game/play/FluidPool.h"
 #include "game/play/Gun.h"
 #include "game/play/ResourceConverter.h"
 #include "game/settings/SettingsAssets.h"
@@ -107,8 +108,10 @@ public:
         Frame();
         // The flame stays cold: every pixel it melted would add a drop the bare world lacks.
         for (Gun* gun : SceneManager::GetActiveScene().FindObjectsOfType<Gun>()) gun->SetEnabled(false);
-        for (FluidParticle* drop : SceneManager::GetActiveScene().FindObjectsOfType<FluidParticle>(true))
-            if (!drop->gameObject().activeSelf() && static_cast<int>(_drops.size()) < kDrops) _drops.push_back(drop);
+        FluidPool& pool = SceneManager::GetActiveScene().System<FluidPool>();
+        while (static_cast<int>(_drops.size()) < kDrops)
+            if (FluidParticle* drop = pool.Take()) _drops.push_back(drop);
+            else break;
         const Bounds mouth = Converter().GetComponent<BoxCollider2D>()->bounds();
         // Drops fall from where the picture melts; they are put back before they reach the rim.
         band = {{mouth.min().x + 0.2f, 0.0f}, {mouth.max().x - 0.2f, 8.0f}};
@@ -161,7 +164,8 @@ private:
 // the scene hands its bodies to Box2D.
 class BareWorld {
 public:
-    static constexpr float K = Box2DUnits::PerSceneUnit;
+    // The scale the scene's world chose for its level.
+    const float K = Physics2DWorld::Of(*SceneManager::GetActiveScene().GetRootGameObjects().front()).units().perSceneUnit;
 
     BareWorld(const OurScene& scene, float dropRadius, float drag) : _world(b2Vec2(0.0f, -9.81f * K)) {
         b2BodyDef groundDef;

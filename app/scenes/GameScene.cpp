@@ -19,6 +19,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Joystick.h"
+#include "engine/physics2d/Physics2DWorld.h"
 #include "game/ads/AdsManager.h"
 #include "game/device/GameSounds.h"
 #include "game/flow/GameManager.h"
@@ -33,6 +34,8 @@
 #include "game/ui/AchievementManager.h"
 
 namespace {
+
+constexpr float kDropSizeInBox2D = 0.25f;
 
 template <class T, class... Args>
 T* CreateWith(const char* name, Args&&... args) {
@@ -63,7 +66,8 @@ std::string ContentProblem(const GameSettings* game, const LevelSettings* levels
 void BuildContentErrorScreen(const std::string& problem) {
     Debug::LogError("the game cannot start: " + problem + " (assets folder " + Application::assetsPath().string() + ")");
     Canvas* screen = ScreenWidgets::MakeScreen("ContentError", 20);
-    ScreenWidgets::AddShape(*ScreenWidgets::Fill("Backdrop", screen->transform()), ScreenWidgets::Palette::ink, 0.0f);
+    ScreenWidgets::AddGradient(*ScreenWidgets::Fill("Backdrop", screen->transform()), ScreenWidgets::Palette::dusk,
+                               ScreenWidgets::Palette::ink);
     ScreenWidgets::AddText(*ScreenWidgets::Fill("Message", screen->transform(), 90.0f),
                            "The game cannot start.\n\n" + problem + ".\n\nAssets folder:\n" +
                                Application::assetsPath().string(),
@@ -82,6 +86,9 @@ void BuildGameScene(Scene& scene) {
         !problem.empty())
         return BuildContentErrorScreen(problem);
     const PicturePlacement picture = PlacePicture(level.get(), *gameSettings);
+    // A drop is a cell across: whatever the picture's size, Box2D sees drops as large as a
+    // 64-pixel picture's (a quarter metre), where its padding pairs each with few neighbours.
+    scene.System<Physics2DWorld>().SetUnits(Box2DUnits::ForBodiesOf(picture.cellSize, kDropSizeInBox2D));
 
     // Objects wake in creation order: the hub first, since every lookup goes through it.
     CreateWith<Services>("Services", gameSettings, levelSettings, debugSettings);

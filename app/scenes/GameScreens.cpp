@@ -23,6 +23,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/InputManager.h"
+#include "game/ui/FirstRunHint.h"
 #include "game/settings/GameSettings.h"
 #include "game/ui/AnimatedToggleButton.h"
 #include "game/ui/CoinTextHandler.h"
@@ -39,6 +40,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UpgradePanelUI.h"
 #include "game/ui/UpgradeUI.h"
+#include "game/ui/VideoNotReadyToast.h"
 
 namespace {
 
@@ -129,6 +131,19 @@ Canvas* BuildGame(Button*& restartButton) {
     return screen;
 }
 
+// A hand dragging over the lower screen, where a thumb rests, with what the drag does. Nothing
+// of it takes presses: the drag it asks for lands on the joystick beneath.
+void BuildFirstRunHint(Transform& screen) {
+    RectTransform* root = W::Place("FirstRunHint", screen, kBottom, {900, 420}, {0, 300});
+    RectTransform* card = W::Place("Card", root->transform(), kTop, {820, 110}, {0, 0});
+    W::AddShape(*card, {0.0f, 0.0f, 0.0f, 0.55f}, 55.0f)->SetRaycastTarget(false);
+    Text* text = W::AddText(*W::Fill("Text", card->transform(), 14.0f), "Drag to steer the flame", 58.0f);
+    text->SetOutline(P::ink, 0.1f);
+    RectTransform* hand = W::Place("Hand", root->transform(), kBottom, {190, 190}, {30, 40});
+    W::AddImage(*hand, "ui/hand")->SetRaycastTarget(false);
+    screen.gameObject().AddComponent<FirstRunHint>(&root->gameObject(), hand);
+}
+
 // The joystick lives on the input screen, so it is there exactly when the screen is. One the
 // scene already made is taken over rather than doubled.
 Canvas* BuildInput() {
@@ -143,12 +158,13 @@ Canvas* BuildInput() {
         joystick->AddComponent<Joystick>();
     }
     joystick->transform().SetParent(&screen->transform());
+    BuildFirstRunHint(screen->transform());
     return screen;
 }
 
 Canvas* BuildLoading() {
     Canvas* screen = W::MakeScreen("Loading", 40);
-    W::AddShape(*W::Fill("Backdrop", screen->transform()), P::ink, 0.0f);
+    W::AddGradient(*W::Fill("Backdrop", screen->transform()), P::dusk, P::ink);
     Title(screen->transform(), "MELTPAINT", {0, 120}, P::fuel, 140.0f);
     W::AddText(*W::Place("Hint", screen->transform(), kCentre, {800, 80}, {0, -40}), "Loading...", 56.0f, P::muted);
     return screen;
@@ -320,9 +336,12 @@ LinearRoulette* BuildRoulette(Transform& screen) {
     std::vector<Text*> tiles;
     for (size_t i = 0; i < kRouletteTiles.size(); ++i) {
         const float x = -width * 0.5f + tileWidth * 0.5f + static_cast<float>(i) * (tileWidth + gap);
-        RectTransform* cell = W::Place("Tile", strip->transform(), kCentre, {tileWidth, 140}, {x, 0});
+        // A tile's reading area reaches halfway into the gaps on either side, so the pointer is
+        // always over exactly one tile and the label never keeps the one it left.
+        RectTransform* cell = W::Place("Tile", strip->transform(), kCentre, {tileWidth + gap, 140}, {x, 0});
         const bool best = kRouletteTiles[i] == "x5";
-        W::AddImage(*cell, "ui/tile", best ? P::coin : Color::white(), 24.0f);
+        W::AddImage(*W::Place("Face", cell->transform(), kCentre, {tileWidth, 140}, {0, 0}), "ui/tile",
+                    best ? P::coin : Color::white(), 24.0f);
         Text* tile = W::AddText(*cell, kRouletteTiles[i], 68.0f, best ? P::ink : P::video);
         AddTileBounce(*tile);
         tiles.push_back(tile);
@@ -444,6 +463,17 @@ Canvas* BuildLevelRestarted(LevelCoinsUI*& levelCoins) {
     return screen;
 }
 
+// Above the screens, below the shops' own popups; the note hides itself.
+void BuildVideoNotReadyToast() {
+    Canvas* screen = W::MakeScreen("VideoNotReady", 45);
+    RectTransform* note = W::Place("Note", screen->transform(), kCentre, {900, 130}, {0, -520});
+    W::AddShape(*note, {0.0f, 0.0f, 0.0f, 0.78f}, 65.0f);
+    W::AddImage(*W::Place("VideoIcon", note->transform(), {0.0f, 0.5f}, {90, 90}, {30, 0}), "ui/icon_video");
+    W::AddText(*W::Place("Text", note->transform(), {1.0f, 0.5f}, {740, 100}, {-30, 0}), VideoNotReadyToast::Message,
+               46.0f);
+    screen->gameObject().AddComponent<VideoNotReadyToast>(&note->gameObject());
+}
+
 // ---- settings and pause ----
 
 SettingsPanel::Row SettingsRow(Transform& list, const std::string& label, const std::string& icon, float y) {
@@ -527,6 +557,7 @@ void BuildGameScreens(const GameSettings* /*gameSettings*/) {
     screens.LevelRestarted = BuildLevelRestarted(controls.levelCoinsUI);
     screens.Input = BuildInput();
     GameObject::Create("UI")->AddComponent<UI>(screens, controls);
+    BuildVideoNotReadyToast();
     SettingsPanel* settings = BuildSettings();
     Ref<SettingsPanel> panel(settings);
     menu.settingsButton->onClick().Add([panel] {

@@ -61,12 +61,14 @@ void BuildBackdrop(const PicturePlacement& placement) {
 void BuildPictureRig(const PicturePlacement& placement) {
     BuildBackdrop(placement);
     const auto fluid = TargetTemplates::Fluid(placement.cellSize);
-    auto* main = GameObject::Create("MainTargetGenerator")->AddComponent<MainTargetGenerator>();
-    main->SetFluidParticleTemplate(fluid);
-    main->SetCellLook(TargetTemplates::MainCellLook(), PlayLayers::PictureOrder);
-    Place(*main, placement, 0.0f);
+    // The hard layer is made (and counted) first: the main layer's report opens the menu, whose
+    // progress bar reads the total once.
     auto* hard = GameObject::Create("HardTargetGenerator")->AddComponent<HardTargetGenerator>();
     hard->SetFluidParticleTemplate(fluid);
     hard->SetCellLook(TargetTemplates::HardCellLook(), PlayLayers::HardPictureOrder);
     Place(*hard, placement, -0.05f);
+    auto* main = GameObject::Create("MainTargetGenerator")->AddComponent<MainTargetGenerator>();
+    main->SetFluidParticleTemplate(fluid);
+    main->SetCellLook(TargetTemplates::MainCellLook(), PlayLayers::PictureOrder);
+    Place(*main, placement, 0.0f);
 }

@@ -9,8 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/device/VerticalBackgroundGradient.h"
 #include "game/device/GameSounds.h"
 
 std::shared_ptr<Sprite> ScreenWidgets::LoadSprite(const std::string& name, float border) {
@@ -54,6 +56,12 @@ Image* ScreenWidgets::AddImage(RectTransform& rect, const std::string& sprite, C
     image->SetColor(color);
     if (border > 0.0f) image->SetType(Image::Type::Sliced);
     else image->SetPreserveAspect(true);
+    return image;
+}
+
+RawImage* ScreenWidgets::AddGradient(RectTransform& rect, Color top, Color bottom) {
+    auto* image = rect.gameObject().AddComponent<RawImage>();
+    rect.gameObject().AddComponent<VerticalBackgroundGradient>(top, bottom);
     return image;
 }
 

@@ -11,6 +11,7 @@
 class Button;
 class Canvas;
 class Image;
+class RawImage;
 class RectTransform;
 class Sprite;
 class Text;
@@ -22,6 +23,7 @@ class ScreenWidgets {
 public:
     struct Palette {
         static constexpr Color ink{0.13f, 0.14f, 0.24f, 1.0f};     // dark navy text
+        static constexpr Color dusk{0.27f, 0.18f, 0.40f, 1.0f};    // the top of the backdrops, over ink
         static constexpr Color paper{1.0f, 0.98f, 0.94f, 1.0f};    // panels
         static constexpr Color shade{0.07f, 0.08f, 0.16f, 0.72f};  // dims the world behind a screen
         static constexpr Color play{0.22f, 0.78f, 0.38f, 1.0f};    // the main action
@@ -49,6 +51,8 @@ public:
 
     static Image* AddImage(RectTransform& rect, const std::string& sprite, Color color = Color::white(),
                            float border = 0.0f);
+    // A backdrop blending from `top` to `bottom` over the rectangle.
+    static RawImage* AddGradient(RectTransform& rect, Color top, Color bottom);
     // A plain rounded rectangle in one colour.
     static Image* AddShape(RectTransform& rect, Color color, float cornerRadius);
     static Text* AddText(RectTransform& rect, const std::string& text, float size, Color color = Color::white(),

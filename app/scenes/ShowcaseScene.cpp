@@ -334,7 +334,7 @@ void BuildStreamAndWorldButton() {
     button->transform().SetParent(bounced, false);
     button->transform().SetLocalScale(glm::vec3(0.6f / 0.64f));
     auto* sprite = button->AddComponent<SpriteRenderer>();
-    sprite->SetSprite(Sprite::Create(Texture2D::LoadResource("sprites/glyphs/yellow"), 100.0f));
+    sprite->SetSprite(Sprite::Create(Texture2D::LoadResource("sprites/glyphs"), Rect(256, 0, 64, 64)));  // the star
     sprite->color = kPalette[4];
     button->AddComponent<SpriteButton>();
     environment->AddComponent<EnvironmentButtons>();

@@ -8,29 +8,45 @@
 
 // Box2D is tuned for bodies of 0.1 to 10 metres and pads every broad-phase box by 0.1 m; a big
 // picture's drops are a few hundredths of a scene unit across, and at one unit to the metre
-// each falling drop would be paired with a hundred neighbours. The scene is handed to Box2D
-// this many times larger (twice halves the melting scene's step; more would slow the big drops of
-// small pictures, and Box2D moves a body at most 2 m a step, one scene unit here). A power of two,
-// so positions go there and back exactly. Everything outside this folder speaks scene units.
+// each falling drop would be paired with a hundred neighbours. Each world hands its scene to
+// Box2D `perSceneUnit` times larger (twice by default: it halves the melting scene's step; more
+// slows the big drops of small pictures). A scene whose smallest bodies are smaller chooses
+// more; Box2D moves a body at most 2 m a step, 2 / perSceneUnit scene units. A power of two, so
+// positions go there and back exactly. Everything outside this folder speaks scene units.
 struct Box2DUnits {
-    static constexpr float PerSceneUnit = 2.0f;
+    static constexpr float DefaultPerSceneUnit = 2.0f;
+    // Box2D moves a body at most 2 m a step: at 8, 12.5 scene units a second at 50 steps, over
+    // twice what anything in the game reaches (drops sink at about 5).
+    static constexpr float MaxPerSceneUnit = 8.0f;
+    float perSceneUnit = DefaultPerSceneUnit;
 
-    static b2Vec2 ToBox2D(b2Vec2 v) { return PerSceneUnit * v; }
-    static b2Vec2 ToBox2D(glm::vec2 v) { return {PerSceneUnit * v.x, PerSceneUnit * v.y}; }
-    static b2AABB ToBox2D(const b2AABB& box) { return {ToBox2D(box.lowerBound), ToBox2D(box.upperBound)}; }
-    static ConvexShape2D ToBox2D(ConvexShape2D shape) {
+    // The power of two (from the default up to the maximum) at which a body of `size` scene
+    // units meets Box2D at least `box2DSize` metres large.
+    static float ForBodiesOf(float size, float box2DSize);
+
+    b2Vec2 ToBox2D(b2Vec2 v) const { return perSceneUnit * v; }
+    b2Vec2 ToBox2D(glm::vec2 v) const { return {perSceneUnit * v.x, perSceneUnit * v.y}; }
+    b2AABB ToBox2D(const b2AABB& box) const { return {ToBox2D(box.lowerBound), ToBox2D(box.upperBound)}; }
+    ConvexShape2D ToBox2D(ConvexShape2D shape) const {
         for (b2Vec2& v : shape.vertices) v = ToBox2D(v);
-        shape.radius *= PerSceneUnit;
+        shape.radius *= perSceneUnit;
         return shape;
     }
     // Torques and angular impulses carry a length squared: a moment arm and an inertia.
-    static float TorqueToBox2D(float torque) { return PerSceneUnit * PerSceneUnit * torque; }
+    float TorqueToBox2D(float torque) const { return perSceneUnit * perSceneUnit * torque; }
 
-    static b2Vec2 FromBox2D(b2Vec2 v) { return (1.0f / PerSceneUnit) * v; }
-    static glm::vec2 ToScene(b2Vec2 v) {
+    b2Vec2 FromBox2D(b2Vec2 v) const { return (1.0f / perSceneUnit) * v; }
+    glm::vec2 ToScene(b2Vec2 v) const {
         const b2Vec2 scene = FromBox2D(v);
         return {scene.x, scene.y};
     }
-    static float LengthFromBox2D(float length) { return length / PerSceneUnit; }
-    static b2Transform FromBox2D(const b2Transform& xf) { return {FromBox2D(xf.p), xf.q}; }
+    float LengthFromBox2D(float length) const { return length / perSceneUnit; }
+    b2Transform FromBox2D(const b2Transform& xf) const { return {FromBox2D(xf.p), xf.q}; }
 };
+
+inline float Box2DUnits::ForBodiesOf(float size, float box2DSize) {
+    float k = DefaultPerSceneUnit;
+    if (!(size > 0.0f) || !(box2DSize > 0.0f)) return k;
+    while (k * size < box2DSize && k < MaxPerSceneUnit) k *= 2.0f;
+    return k;
+}

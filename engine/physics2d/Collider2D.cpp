@@ -134,7 +134,7 @@ ConvexShape2D Collider2D::CurrentWorldShape() const { return BuildWorldShape(tra
 ConvexShape2D Collider2D::WorldShape() const {
     if (_queryLevel >= 0 && _dirtySlot < 0) return _localShape;
     if (!_body || _dirtySlot >= 0) return CurrentWorldShape();
-    return _staticChunk >= 0 ? _localShape : _localShape.Transformed(Box2DUnits::FromBox2D(_body->GetTransform()));
+    return _staticChunk >= 0 ? _localShape : _localShape.Transformed(_world->units().FromBox2D(_body->GetTransform()));
 }
 
 Bounds Collider2D::bounds() const {
@@ -167,7 +167,7 @@ void Collider2D::Place() {
         return;
     }
     ConvexShape2D shape = CurrentWorldShape();
-    if (target) shape = shape.InverseTransformed(Box2DUnits::FromBox2D(target->GetTransform()));
+    if (target) shape = shape.InverseTransformed(_world->units().FromBox2D(target->GetTransform()));
     const int layer = gameObject().layer();
     const bool queryOnly = !target && _world->TouchesNoBody(layer);
     if (layer == _placedLayer && shape.NearlyEquals(_localShape)) {
@@ -201,7 +201,7 @@ void Collider2D::CreateFixtures(b2Body& body, const ConvexShape2D& localShape) {
     def.density = 1.0f;
     def.filter.groupIndex = static_cast<int16>(_placedLayer);  // the layer filter reads it
     ContactEvents2D::StampColliderId(def.filter, _id);
-    ForEachBox2DShape(Box2DUnits::ToBox2D(localShape), [&](const b2Shape& shape) {
+    ForEachBox2DShape(_world->units().ToBox2D(localShape), [&](const b2Shape& shape) {
         def.shape = &shape;
         _fixtures[_fixtureCount++] = body.CreateFixture(&def);
     });

@@ -100,13 +100,13 @@ void ContactEvents2D::RecordFirstTouch(b2Contact& contact, Pair& pair) {
     FirstTouch& touch = pair.first;
     touch.pointCount = contact.GetManifold()->pointCount;
     for (int i = 0; i < touch.pointCount; ++i) {
-        touch.points[i] = Box2DUnits::FromBox2D(world.points[i]);
-        touch.separations[i] = Box2DUnits::LengthFromBox2D(world.separations[i]);
+        touch.points[i] = _units->FromBox2D(world.points[i]);
+        touch.separations[i] = _units->LengthFromBox2D(world.separations[i]);
     }
     const bool flipped = &ColliderOf(contact.GetFixtureA()) != pair.a.get();
     touch.normal = flipped ? -world.normal : world.normal;
-    const b2Vec2 velocityA = Box2DUnits::FromBox2D(contact.GetFixtureA()->GetBody()->GetLinearVelocity());
-    const b2Vec2 velocityB = Box2DUnits::FromBox2D(contact.GetFixtureB()->GetBody()->GetLinearVelocity());
+    const b2Vec2 velocityA = _units->FromBox2D(contact.GetFixtureA()->GetBody()->GetLinearVelocity());
+    const b2Vec2 velocityB = _units->FromBox2D(contact.GetFixtureB()->GetBody()->GetLinearVelocity());
     touch.velocityA = flipped ? velocityB : velocityA;
     touch.velocityB = flipped ? velocityA : velocityB;
 }

@@ -8,6 +8,7 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include "engine/core/Ref.h"
+#include "engine/physics2d/Box2DUnits.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/ContactPairIndex.h"
 
@@ -27,6 +28,7 @@ public:
     // Runs the callbacks of the pairs that began or ended; those may deactivate and destroy
     // objects, whose ended contacts are delivered in the same call.
     void Deliver();
+    void SetUnits(const Box2DUnits* units) { _units = units; }
     size_t pairCount() const { return _index.size(); }
 
     // A fixture carries its collider's id in the filter bits the layer filter leaves unused, so
@@ -41,6 +43,7 @@ public:
     }
 
 private:
+    const Box2DUnits* _units = nullptr;  // the world's
     struct FirstTouch {
         std::array<b2Vec2, 2> points{};
         std::array<float, 2> separations{};

@@ -109,7 +109,7 @@ uint32_t Physics2D::GetLayerCollisionMask(int layer) {
 
 void Physics2D::SetGravity(glm::vec2 gravity) {
     Gravity() = gravity;
-    ForEachWorld([gravity](Physics2DWorld& world) { world.box2d().SetGravity(Box2DUnits::ToBox2D(gravity)); });
+    ForEachWorld([gravity](Physics2DWorld& world) { world.box2d().SetGravity(world.units().ToBox2D(gravity)); });
 }
 
 void Physics2D::SyncTransforms() {

@@ -24,15 +24,25 @@ public:
     }
 };
 
-b2Vec2 GravityVector() {
-    return Box2DUnits::ToBox2D(Physics2D::gravity());
-}
-
 }  // namespace
 
-Physics2DWorld::Physics2DWorld(Scene&) : _world(GravityVector()), _filter(std::make_unique<LayerFilter>()) {
+Physics2DWorld::Physics2DWorld(Scene&)
+    : _world(_units.ToBox2D(Physics2D::gravity())), _filter(std::make_unique<LayerFilter>()) {
     _world.SetContactFilter(_filter.get());
     _world.SetContactListener(&_events);
+    _events.SetUnits(&_units);
+}
+
+bool Physics2DWorld::SetUnits(float perSceneUnit) {
+    if (perSceneUnit == _units.perSceneUnit) return true;
+    if (!_rigidbodies.empty() || !_colliders.empty() || _world.GetBodyCount() > 0) {
+        Debug::LogWarning("Physics2DWorld: the scale of a world that holds bodies stays " +
+                          std::to_string(_units.perSceneUnit));
+        return false;
+    }
+    _units.perSceneUnit = perSceneUnit;
+    _world.SetGravity(_units.ToBox2D(Physics2D::gravity()));
+    return true;
 }
 
 Physics2DWorld::~Physics2DWorld() {
@@ -145,7 +155,7 @@ void Physics2DWorld::WakeBodiesTouching(const b2AABB& box) {
             return true;
         }
     } wake;
-    _world.QueryAABB(&wake, Box2DUnits::ToBox2D(box));
+    _world.QueryAABB(&wake, _units.ToBox2D(box));
 }
 
 void Physics2DWorld::NoteBodyLayer(int layer) {
@@ -181,7 +191,7 @@ void Physics2DWorld::Overlap(const ConvexShape2D& shape, uint32_t mask, bool hit
     } query;
     query.report = &consider;
     const b2AABB box = shape.Aabb();
-    _world.QueryAABB(&query, Box2DUnits::ToBox2D(box));
+    _world.QueryAABB(&query, _units.ToBox2D(box));
     _queryOnly.Query(box, consider);
 }
 
@@ -192,17 +202,19 @@ std::optional<Physics2DWorld::RayHit> Physics2DWorld::Raycast(b2Vec2 from, b2Vec
         std::optional<RayHit> hit;
         uint32_t mask;
         bool hitTriggers;
+        Box2DUnits units;
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
             Collider2D& collider = ColliderOf(fixture);
             if (!LayerMask(mask).Contains(collider.gameObject().layer())) return -1.0f;
             if (collider.isTrigger() && !hitTriggers) return -1.0f;
-            hit = RayHit{&collider, Box2DUnits::FromBox2D(point), normal, fraction};
+            hit = RayHit{&collider, units.FromBox2D(point), normal, fraction};
             return fraction;  // only nearer hits from now on
         }
     } ray;
     ray.mask = mask;
     ray.hitTriggers = hitTriggers;
-    _world.RayCast(&ray, Box2DUnits::ToBox2D(from), Box2DUnits::ToBox2D(to));
+    ray.units = _units;
+    _world.RayCast(&ray, _units.ToBox2D(from), _units.ToBox2D(to));
     b2RayCastInput input{from, to, ray.hit ? ray.hit->fraction : 1.0f};
     _queryOnly.RayCast(input, [&](const b2RayCastInput& clipped, Collider2D& collider) {
         if (!LayerMask(mask).Contains(collider.gameObject().layer())) return clipped.maxFraction;

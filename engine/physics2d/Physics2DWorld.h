@@ -8,6 +8,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/core/Scene.h"
+#include "engine/physics2d/Box2DUnits.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactEvents2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -53,6 +54,11 @@ public:
     // The layer collision matrix changed.
     void RefilterAll();
 
+    const Box2DUnits& units() const { return _units; }
+    // Chooses how much larger Box2D sees this world; only before any body or collider joins it
+    // (false, with a warning, after).
+    bool SetUnits(float perSceneUnit);
+
     b2World& box2d() { return _world; }
     int bodyCount() const { return _world.GetBodyCount(); }
     int staticBodyCount() const { return static_cast<int>(_statics.size()); }
@@ -93,6 +99,7 @@ private:
     bool pullingTransforms() const { return _pullingTransforms; }
     void PullTransforms();
 
+    Box2DUnits _units;
     b2World _world;
     std::unique_ptr<b2ContactFilter> _filter;
     ContactEvents2D _events;

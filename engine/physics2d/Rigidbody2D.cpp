@@ -29,11 +29,13 @@ float ZAngle(const Transform& transform) {
     return std::atan2(right.y, right.x);
 }
 
-// Positions, velocities, forces and impulses all scale with length.
-b2Vec2 ToB2(glm::vec2 v) { return Box2DUnits::ToBox2D(v); }
-glm::vec2 ToGlm(b2Vec2 v) { return Box2DUnits::ToScene(v); }
 
 }  // namespace
+
+const Box2DUnits& Rigidbody2D::Units() const {
+    static const Box2DUnits kDefault;
+    return _world ? _world->units() : kDefault;
+}
 
 Rigidbody2D::~Rigidbody2D() {
     if (_world) {
@@ -66,9 +68,9 @@ void Rigidbody2D::CreateBody() {
     const glm::vec3 position = transform().position();
     b2BodyDef def;
     def.type = ToBox2D(_bodyType);
-    def.position = ToB2(glm::vec2(position));
+    def.position = Units().ToBox2D(glm::vec2(position));
     def.angle = ZAngle(transform());
-    def.linearVelocity = ToB2(_velocity);
+    def.linearVelocity = Units().ToBox2D(_velocity);
     def.angularVelocity = _angularVelocity;
     def.linearDamping = _drag;
     def.angularDamping = _angularDrag;
@@ -90,7 +92,7 @@ void Rigidbody2D::CreateBody() {
 
 void Rigidbody2D::DestroyBody() {
     if (!_body) return;
-    _velocity = ToGlm(_body->GetLinearVelocity());
+    _velocity = Units().ToScene(_body->GetLinearVelocity());
     _angularVelocity = _body->GetAngularVelocity();
     // Box2D takes the fixtures with the body; colliders that stay enabled find a new place.
     for (b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext())
@@ -132,14 +134,14 @@ void Rigidbody2D::PushTransformToBody() {
     const glm::vec2 flat(position.x, position.y);
     const float angle = ZAngle(transform());
     if (flat == _syncedPosition && angle == _syncedAngle) return;
-    _body->SetTransform(ToB2(flat), angle);
+    _body->SetTransform(Units().ToBox2D(flat), angle);
     _syncedPosition = flat;
     _syncedAngle = angle;
     if (_body->GetType() != b2_staticBody) _body->SetAwake(true);
 }
 
 void Rigidbody2D::PullTransformFromBody() {
-    const glm::vec2 flat = ToGlm(_body->GetPosition());
+    const glm::vec2 flat = Units().ToScene(_body->GetPosition());
     const float angle = _body->GetAngle();
     const bool moved = flat != _syncedPosition, turned = angle != _syncedAngle;
     if (!moved && !turned) return;
@@ -158,16 +160,16 @@ void Rigidbody2D::PullTransformFromBody() {
 
 void Rigidbody2D::BeginMove(float dt) {
     if (!_body || dt <= 0.0f) return;
-    _velocityBeforeMove = ToGlm(_body->GetLinearVelocity());
+    _velocityBeforeMove = Units().ToScene(_body->GetLinearVelocity());
     _angularVelocityBeforeMove = _body->GetAngularVelocity();
-    if (_movePosition) _body->SetLinearVelocity((1.0f / dt) * (ToB2(*_movePosition) - _body->GetPosition()));
+    if (_movePosition) _body->SetLinearVelocity((1.0f / dt) * (Units().ToBox2D(*_movePosition) - _body->GetPosition()));
     if (_moveRotation) _body->SetAngularVelocity((glm::radians(*_moveRotation) - _body->GetAngle()) / dt);
     _body->SetAwake(true);
 }
 
 void Rigidbody2D::EndMove() {
     if (_body) {
-        if (_movePosition) _body->SetLinearVelocity(ToB2(_velocityBeforeMove));
+        if (_movePosition) _body->SetLinearVelocity(Units().ToBox2D(_velocityBeforeMove));
         if (_moveRotation) _body->SetAngularVelocity(_angularVelocityBeforeMove);
     }
     _movePosition.reset();
@@ -234,11 +236,11 @@ void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
     if (_body) _body->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
 }
 
-glm::vec2 Rigidbody2D::velocity() const { return _body ? ToGlm(_body->GetLinearVelocity()) : _velocity; }
+glm::vec2 Rigidbody2D::velocity() const { return _body ? Units().ToScene(_body->GetLinearVelocity()) : _velocity; }
 
 void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
     _velocity = velocity;
-    if (_body) _body->SetLinearVelocity(ToB2(velocity));
+    if (_body) _body->SetLinearVelocity(Units().ToBox2D(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -251,7 +253,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 glm::vec2 Rigidbody2D::position() const {
-    if (_body) return ToGlm(_body->GetPosition());
+    if (_body) return Units().ToScene(_body->GetPosition());
     const glm::vec3 p = transform().position();
     return {p.x, p.y};
 }
@@ -283,20 +285,20 @@ void Rigidbody2D::MoveRotation(float degrees) {
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
     if (!_body) return;
-    if (mode == ForceMode2D::Impulse) _body->ApplyLinearImpulseToCenter(ToB2(force), true);
-    else _body->ApplyForceToCenter(ToB2(force), true);
+    if (mode == ForceMode2D::Impulse) _body->ApplyLinearImpulseToCenter(Units().ToBox2D(force), true);
+    else _body->ApplyForceToCenter(Units().ToBox2D(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 position, ForceMode2D mode) {
     if (!_body) return;
-    if (mode == ForceMode2D::Impulse) _body->ApplyLinearImpulse(ToB2(force), ToB2(position), true);
-    else _body->ApplyForce(ToB2(force), ToB2(position), true);
+    if (mode == ForceMode2D::Impulse) _body->ApplyLinearImpulse(Units().ToBox2D(force), Units().ToBox2D(position), true);
+    else _body->ApplyForce(Units().ToBox2D(force), Units().ToBox2D(position), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!_body) return;
-    if (mode == ForceMode2D::Impulse) _body->ApplyAngularImpulse(Box2DUnits::TorqueToBox2D(torque), true);
-    else _body->ApplyTorque(Box2DUnits::TorqueToBox2D(torque), true);
+    if (mode == ForceMode2D::Impulse) _body->ApplyAngularImpulse(Units().TorqueToBox2D(torque), true);
+    else _body->ApplyTorque(Units().TorqueToBox2D(torque), true);
 }
 
 bool Rigidbody2D::IsAwake() const { return _body && _body->IsAwake(); }

@@ -19,6 +19,7 @@ enum class RigidbodyConstraints2D : uint8_t { None = 0, FreezeRotation = 4 };
 // it is simulated: Box2D charges every body it holds on every step, asleep or not, so a hidden
 // drop must cost nothing. Settings made while there is no body are kept and applied when one is
 // made. Angles are degrees, counter-clockwise.
+struct Box2DUnits;
 class Rigidbody2D final : public Component, private TransformWatcher {
 public:
     ~Rigidbody2D() override;
@@ -76,6 +77,7 @@ public:
 
 private:
     friend class Physics2DWorld;
+    const Box2DUnits& Units() const;
     friend class Collider2D;
 
     void OnTransformChanged(Transform& transform) override;

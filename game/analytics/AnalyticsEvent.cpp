@@ -1,44 +1,41 @@
 #include "game/analytics/AnalyticsEvent.h"
 
-#include "engine/core/Report.h"
+#include "kit/services/AnalyticsKit.h"
 #include "game/settings/SkinData.h"
 #include "game/settings/WeaponData.h"
 
+using TremoGameKit::Analytics::AnalyticsKit;
+using TremoGameKit::Analytics::GAAdAction;
+using TremoGameKit::Analytics::GAAdType;
+using TremoGameKit::Analytics::GameAnalytics;
+using TremoGameKit::Analytics::GAProgressionStatus;
+
 void AnalyticsEvent::Log() const {
-    Report::Write("analytics", {{"service", "firebase"}, {"name", Name()}});
+    AnalyticsKit::LogEvent(Name());
     LogGameAnalyticsEvent();
 }
 
-void AnalyticsEvent::ProgressionEvent(const char* status, const std::string& progression) {
-    Report::Write("analytics", {{"service", "gameanalytics"},
-                                {"event", "progression"},
-                                {"status", status},
-                                {"progression", progression}});
+void AnalyticsEvent::ProgressionEvent(GAProgressionStatus status, const std::string& progression) {
+    GameAnalytics::NewProgressionEvent(status, progression);
 }
 
 void AnalyticsEvent::DesignEvent(const std::string& eventName, nlohmann::json fields) {
-    Report::Write("analytics",
-                  {{"service", "gameanalytics"}, {"event", "design"}, {"name", eventName}, {"fields", std::move(fields)}});
+    GameAnalytics::NewDesignEvent(eventName, std::move(fields));
 }
 
-void AnalyticsEvent::AdEvent(const char* action, const char* adType, const std::string& placement) {
-    Report::Write("analytics", {{"service", "gameanalytics"},
-                                {"event", "ad"},
-                                {"action", action},
-                                {"adType", adType},
-                                {"network", "admob"},
-                                {"placement", placement}});
+void AnalyticsEvent::AdEvent(GAAdAction action, GAAdType adType, const std::string& placement) {
+    GameAnalytics::NewAdEvent(action, adType, "admob", placement);
 }
 
 std::string AnalyticsEvent::LevelStarted::Name() const { return "level_started_" + std::to_string(_level); }
-void AnalyticsEvent::LevelStarted::LogGameAnalyticsEvent() const { ProgressionEvent("Start", std::to_string(_level)); }
+void AnalyticsEvent::LevelStarted::LogGameAnalyticsEvent() const { ProgressionEvent(GAProgressionStatus::Start, std::to_string(_level)); }
 
 std::string AnalyticsEvent::LevelFailed::Name() const { return "level_failed_" + std::to_string(_level); }
-void AnalyticsEvent::LevelFailed::LogGameAnalyticsEvent() const { ProgressionEvent("Fail", std::to_string(_level)); }
+void AnalyticsEvent::LevelFailed::LogGameAnalyticsEvent() const { ProgressionEvent(GAProgressionStatus::Fail, std::to_string(_level)); }
 
 std::string AnalyticsEvent::LevelCompleted::Name() const { return "level_completed_" + std::to_string(_level); }
 void AnalyticsEvent::LevelCompleted::LogGameAnalyticsEvent() const {
-    ProgressionEvent("Complete", std::to_string(_level));
+    ProgressionEvent(GAProgressionStatus::Complete, std::to_string(_level));
 }
 
 std::string AnalyticsEvent::LevelRestarted::Name() const { return "level_restarted_" + std::to_string(_level); }

@@ -6,6 +6,7 @@
 
 #include "game/settings/PerkType.h"
 #include "game/settings/UpgradeType.h"
+#include "kit/services/GameAnalytics.h"
 
 class SkinData;
 class WeaponData;
@@ -13,8 +14,6 @@ class WeaponData;
 // One reportable moment of the melting game: a flat name for the analytics back end and a
 // structured event for the game-analytics service. Built, logged and dropped at once:
 // `AnalyticsEvent::LevelStarted::Build(level).Log();`
-//
-// Until the analytics services exist, both reports go to the run report as kind "analytics".
 class AnalyticsEvent {
 public:
     virtual ~AnalyticsEvent() = default;
@@ -39,10 +38,14 @@ public:
     class RewardReceived;
 
 protected:
+    using GAAdAction = TremoGameKit::Analytics::GAAdAction;
+    using GAAdType = TremoGameKit::Analytics::GAAdType;
+
     // The game-analytics service's three event shapes.
-    static void ProgressionEvent(const char* status, const std::string& progression);
+    static void ProgressionEvent(TremoGameKit::Analytics::GAProgressionStatus status, const std::string& progression);
     static void DesignEvent(const std::string& eventName, nlohmann::json fields = nlohmann::json::object());
-    static void AdEvent(const char* action, const char* adType, const std::string& placement);
+    static void AdEvent(TremoGameKit::Analytics::GAAdAction action, TremoGameKit::Analytics::GAAdType adType,
+                        const std::string& placement);
 };
 
 class AnalyticsEvent::LevelStarted final : public AnalyticsEvent {
@@ -166,7 +169,7 @@ class AnalyticsEvent::BannerAdViewed final : public AnalyticsEvent {
 public:
     static BannerAdViewed Build(std::string placement) { return BannerAdViewed(std::move(placement)); }
     std::string Name() const override { return "banner_ad_viewed"; }
-    void LogGameAnalyticsEvent() const override { AdEvent("Show", "Banner", _placement); }
+    void LogGameAnalyticsEvent() const override { AdEvent(GAAdAction::Show, GAAdType::Banner, _placement); }
 
 private:
     explicit BannerAdViewed(std::string placement) : _placement(std::move(placement)) {}
@@ -177,7 +180,7 @@ class AnalyticsEvent::InterstitialAdViewed final : public AnalyticsEvent {
 public:
     static InterstitialAdViewed Build(std::string placement) { return InterstitialAdViewed(std::move(placement)); }
     std::string Name() const override { return "interstitial_ad_viewed"; }
-    void LogGameAnalyticsEvent() const override { AdEvent("Show", "Interstitial", _placement); }
+    void LogGameAnalyticsEvent() const override { AdEvent(GAAdAction::Show, GAAdType::Interstitial, _placement); }
 
 private:
     explicit InterstitialAdViewed(std::string placement) : _placement(std::move(placement)) {}
@@ -188,7 +191,7 @@ class AnalyticsEvent::RewardedVideoAdViewed final : public AnalyticsEvent {
 public:
     static RewardedVideoAdViewed Build(std::string placement) { return RewardedVideoAdViewed(std::move(placement)); }
     std::string Name() const override { return "rewarded_video_ad_viewed"; }
-    void LogGameAnalyticsEvent() const override { AdEvent("Show", "RewardedVideo", _placement); }
+    void LogGameAnalyticsEvent() const override { AdEvent(GAAdAction::Show, GAAdType::RewardedVideo, _placement); }
 
 private:
     explicit RewardedVideoAdViewed(std::string placement) : _placement(std::move(placement)) {}
@@ -199,7 +202,7 @@ class AnalyticsEvent::RewardReceived final : public AnalyticsEvent {
 public:
     static RewardReceived Build(std::string placement) { return RewardReceived(std::move(placement)); }
     std::string Name() const override { return "reward_received"; }
-    void LogGameAnalyticsEvent() const override { AdEvent("RewardReceived", "RewardedVideo", _placement); }
+    void LogGameAnalyticsEvent() const override { AdEvent(GAAdAction::RewardReceived, GAAdType::RewardedVideo, _placement); }
 
 private:
     explicit RewardReceived(std::string placement) : _placement(std::move(placement)) {}

@@ -30,8 +30,9 @@ FluidParticle* FluidPool::Take() {
     while (!_free.empty()) {
         FluidParticle* drop = _free.back().get();
         _free.pop_back();
-        if (!drop || drop->gameObject().activeSelf()) continue;
+        if (!drop) continue;
         drop->_pooledFree = false;
+        if (drop->gameObject().activeSelf()) continue;  // shown again by someone else meanwhile
         if (Rigidbody2D* body = drop->body()) {
             body->SetVelocity(glm::vec2(0.0f));
             body->SetAngularVelocity(0.0f);

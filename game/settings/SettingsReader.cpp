@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -22,6 +23,25 @@ std::filesystem::path TextureFile(const std::string& name) {
     std::filesystem::path file = Application::assetsPath() / "textures" / name;
     if (file.extension() != ".png") file += ".png";
     return file;
+}
+
+// Sprites are only drawn, never written, so every sprite of one file shares its texture and
+// they draw in one batch. A file rewritten since (tests, a content author) loads afresh.
+std::shared_ptr<Texture2D> SharedImage(const std::filesystem::path& file, const std::string& name) {
+    struct Entry {
+        std::filesystem::file_time_type written;
+        std::weak_ptr<Texture2D> texture;
+    };
+    static std::map<std::filesystem::path, Entry> images;
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(file, ec);
+    Entry& entry = images[file];
+    if (auto texture = entry.texture.lock(); texture && entry.written == written) return texture;
+    auto texture = Texture2D::Load(file);
+    if (texture->isMissing()) return texture;
+    texture->SetName(name);
+    entry = {written, texture};
+    return texture;
 }
 
 }  // namespace
@@ -143,19 +163,23 @@ void SettingsReader::ReadTexture(const char* field, std::shared_ptr<Texture2D>& 
     if (!json) return;
     if (json->is_null()) return texture.reset();
     if (!json->is_string()) return WrongType(field, "a texture name", *json);
-    const std::string name = json->get<std::string>();
+    texture = TextureNamed(field, json->get<std::string>(), false);
+}
+
+std::shared_ptr<Texture2D> SettingsReader::TextureNamed(const char* field, const std::string& name, bool shared) const {
     const std::filesystem::path file = TextureFile(name);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        texture.reset();
-        return Error(field, "names a missing texture '" + name + "' (no file " + file.string() + "); it stays empty");
+        Error(field, "names a missing texture '" + name + "' (no file " + file.string() + "); it stays empty");
+        return nullptr;
     }
-    texture = Texture2D::Load(file);
+    auto texture = shared ? SharedImage(file, name) : Texture2D::Load(file);
     if (texture && texture->isMissing()) {
-        texture.reset();
         Error(field, "names the texture '" + name + "', which could not be read; it stays empty");
+        return nullptr;
     }
-    if (texture) texture->SetName(name);
+    if (texture && !shared) texture->SetName(name);
+    return texture;
 }
 
 void SettingsReader::ReadTextures(const char* field, std::vector<std::shared_ptr<Texture2D>>& textures) {
@@ -174,15 +198,31 @@ void SettingsReader::ReadTextures(const char* field, std::vector<std::shared_ptr
 }
 
 void SettingsReader::ReadSprite(const char* field, std::shared_ptr<Sprite>& sprite) {
-    std::shared_ptr<Texture2D> texture;
-    const bool given = _json.contains(field) && !_json.at(field).is_null();
-    ReadTexture(field, texture);
-    if (!given) {
-        if (_json.contains(field)) sprite.reset();
-        return;
+    const nlohmann::json* json = Find(field);
+    if (!json) return;
+    if (json->is_null()) return sprite.reset();
+    const bool part = json->is_object();
+    const nlohmann::json* name = part ? (json->contains("Texture") ? &json->at("Texture") : nullptr) : json;
+    if (!name || !name->is_string())
+        return WrongType(field, "a texture name or {\"Texture\": name, \"Rect\": [x, y, width, height]}", *json);
+    sprite.reset();
+    auto texture = TextureNamed(field, name->get<std::string>(), true);
+    if (!texture) return;
+    const Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    Rect rect = whole;
+    if (part) {
+        const nlohmann::json* r = json->contains("Rect") ? &json->at("Rect") : nullptr;
+        const bool numbers = r && r->is_array() && r->size() == 4 &&
+                             std::all_of(r->begin(), r->end(), [](const auto& c) { return c.is_number(); });
+        if (!numbers) return Error(field, "needs \"Rect\": [x, y, width, height] in pixels; it stays empty");
+        rect = Rect((*r)[0].get<float>(), (*r)[1].get<float>(), (*r)[2].get<float>(), (*r)[3].get<float>());
+        if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 || rect.xMax() > whole.width ||
+            rect.yMax() > whole.height)
+            return Error(field, "has a \"Rect\" outside its " + std::to_string(texture->width()) + " x " +
+                                    std::to_string(texture->height()) + " texture; it stays empty");
     }
-    sprite = texture ? Sprite::Create(texture) : nullptr;
-    if (sprite) sprite->SetName(texture->name());
+    sprite = Sprite::Create(texture, rect);
+    sprite->SetName(part ? name->get<std::string>() + "@" + Number(rect.x) + "," + Number(rect.y) : texture->name());
 }
 
 std::string SettingsReader::Number(double value) {

@@ -40,7 +40,9 @@ public:
     void ReadTexture(const char* field, std::shared_ptr<Texture2D>& texture);
     // Textures by name; names without a file are logged and left out.
     void ReadTextures(const char* field, std::vector<std::shared_ptr<Texture2D>>& textures);
-    // An image: the whole texture of that name as a sprite.
+    // An image: the whole texture of that name, or {"Texture": name, "Rect": [x, y, width, height]}
+    // for a part of it (pixels, from the bottom-left corner). Sprites of one file share one
+    // texture, so that they draw together.
     void ReadSprite(const char* field, std::shared_ptr<Sprite>& sprite);
 
     template <class E>
@@ -107,6 +109,7 @@ private:
     static std::string Number(double value);
     void WrongType(const char* field, const char* expected, const nlohmann::json& got) const;
     std::optional<Color> ColorFrom(const char* field, const nlohmann::json& json) const;
+    std::shared_ptr<Texture2D> TextureNamed(const char* field, const std::string& name, bool shared) const;
 
     template <class E>
     std::optional<E> ParseEnum(const char* field, const nlohmann::json& json,

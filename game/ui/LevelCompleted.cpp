@@ -35,8 +35,10 @@ void LevelCompleted::OnDestroy() {
     if (_adsObserver) _adsObserver->Dispose();
 }
 
-void LevelCompleted::Update() {
+void LevelCompleted::LateUpdate() {
     if (moreCoinsClosed) FinishMoreCoins();
+    // The labels name the tile the pointer is drawn on this frame, not the one it left.
+    if (_roulette) _roulette->Refresh();
     const int multiplier = _roulette ? _roulette->currentValue : 0;
     if (_winRewardCoinsText) _winRewardCoinsText->SetText(std::to_string(currentMoreRewardCoins()));
     if (_winRewardCoinsMultiplierText) _winRewardCoinsMultiplierText->SetText(std::string("X").append(std::to_string(multiplier)));

@@ -41,7 +41,7 @@ public:
     void CollectCoins(int coins);
 
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

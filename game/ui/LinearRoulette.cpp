@@ -39,7 +39,9 @@ void LinearRoulette::UpdateCurrentValue(const Text& pointedText) {
     if (!number.empty()) currentValue = static_cast<int>(std::strtod(number.c_str(), nullptr));
 }
 
-void LinearRoulette::Update() {
+void LinearRoulette::LateUpdate() { Refresh(); }
+
+void LinearRoulette::Refresh() {
     if (Text* tile = PointedTile()) UpdateCurrentValue(*tile);
 }
 

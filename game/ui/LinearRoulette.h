@@ -24,7 +24,10 @@ public:
     // The tile's digits (and point) read as a whole number: "x3" gives 3.
     void UpdateCurrentValue(const Text& pointedText);
 
-    void Update() override;
+    // Reads the tile under the pointer into `currentValue`. Done after the frame's motion, so
+    // what is read is where the pointer is drawn; anything showing the value may call it first.
+    void Refresh();
+    void LateUpdate() override;
 
 private:
     Text* PointedTile() const;

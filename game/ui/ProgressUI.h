@@ -15,6 +15,8 @@ public:
     explicit ProgressUI(Image* progressBarForeground = nullptr) : _progressBarForeground(progressBarForeground) {}
 
     void Setup(IProgressUIProvider& provider);
+    // The total the bar was set up with: a full bar means this many pixels detached.
+    int maxProgress() const { return _maxProgress; }
 
     void OnDestroy() override;
 

@@ -50,6 +50,42 @@ protected:
         }
         return found;
     }
+    // The back end's level events in analytics.jsonl: every line parses, each completion closes
+    // the attempt its start opened, the next level starts one higher, and as many levels were
+    // completed as the run reports.
+    void ExpectLevelsInOrder(int completedInReport) {
+        std::ifstream in(dir / "analytics.jsonl");
+        std::vector<std::string> levels;
+        for (std::string line; std::getline(in, line);) {
+            ASSERT_TRUE(nlohmann::json::accept(line)) << line;
+            const auto json = nlohmann::json::parse(line);
+            const std::string name = json.value("name", "");
+            if (json.value("service", "") == "backend" && name.rfind("level_", 0) == 0) levels.push_back(name);
+        }
+        int completed = 0;
+        std::string open;  // the level_started_ of the attempt being played
+        int next = -1;     // the level that must start after a completion
+        for (const std::string& name : levels) {
+            const std::string kind = name.substr(0, name.rfind('_') + 1);
+            const int n = std::stoi(name.substr(name.rfind('_') + 1));
+            if (kind == "level_started_") {
+                if (next >= 0) {
+                    EXPECT_EQ(n, next) << name;
+                }
+                next = -1;
+                open = name;
+                continue;
+            }
+            EXPECT_EQ(open, "level_started_" + std::to_string(n)) << name << " ends an attempt it did not start";
+            // A failure may be continued after a rewarded video: the same attempt plays on.
+            if (kind != "level_failed_") open.clear();
+            if (kind == "level_completed_") {
+                ++completed;
+                next = n + 1;
+            }
+        }
+        EXPECT_EQ(completed, completedInReport);
+    }
     int StoredLevel() { return Stored("LEVEL"); }
     int Stored(const std::string& key) {
         PlayerPrefs::Open(dir);
@@ -72,6 +108,7 @@ TEST_F(AutoplayRunTest, TheBotPlaysWholeRunsBuyingPerksAndTakingTheReward) {
     EXPECT_LE(StoredLevel(), completed);
     EXPECT_GE(StoredLevel(), 2);
     EXPECT_FALSE(Reported("analytics", "name", "perk_purchased_").empty());
+    ExpectLevelsInOrder(completed);
 
     // Skins: won ones are worn from their panels, and now and then one is bought.
     EXPECT_FALSE(Reported("log", "message", "AchievementManager - Achievement with name '").empty());

@@ -126,6 +126,34 @@ TEST(GameAppTest, AMissingAssetsFolderShowsWhatIsWrongInsteadOfCrashing) {
     fs::remove_all(dir);
 }
 
+// 20 frames a second for 7.5 s: the watch steps the drawing down once, past its 5 s.
+TEST(GameAppTest, AGameStuckBelow25FramesASecondStepsDownToTheLowTierOnce) {
+    Debug::SetConsoleEnabled(false);
+    const fs::path dir = FreshDir("slow");
+    const fs::path report = dir / "report.jsonl";
+    std::vector<std::string> args = {"meltpaint", "--headless", "--frames", "150", "--fixed-dt", "0.05", "--data-dir",
+                                      dir.string(), "--assets", MELTPAINT_SOURCE_DIR "/assets", "--report", report.string()};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    CommandLine options;
+    ASSERT_FALSE(options.Parse(static_cast<int>(argv.size()), argv.data()));
+    ASSERT_EQ(GameApp(options).Run(argv[0]), 0);
+    int poor = 0;
+    std::vector<std::string> tiers;
+    std::ifstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry["kind"] == "quality") tiers.push_back(entry["tier"]);
+        if (entry.value("message", "") == "PerformanceManager - Poor performance detected. Switching to low quality tier") {
+            ++poor;
+            EXPECT_GT(entry["time"].get<double>(), 5.0);
+        }
+    }
+    EXPECT_EQ(poor, 1);
+    EXPECT_EQ(tiers, std::vector<std::string>{"Low"});
+    fs::remove_all(dir);
+}
+
 TEST(GameAppTest, SwitchesWithoutAMeaningAreRefused) {
     Debug::SetConsoleEnabled(false);
     const fs::path dir = FreshDir("switches");

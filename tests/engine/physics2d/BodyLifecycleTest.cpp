@@ -66,26 +66,35 @@ TEST_F(Physics2DTest, CodeMovesBodiesAndBodiesMoveTransforms) {
     EXPECT_NEAR(ball->GetComponent<Rigidbody2D>()->position().y, p.y, 1e-5f);
 }
 
-// Box2D works at its own scale; what comes back out (positions, speeds, hits) is in scene units.
-TEST_F(Physics2DTest, BodiesFallPushAndAreHitInSceneUnits) {
-    GameObject* ball = Ball("ball", {0, 10}, 0.1f);
-    auto* body = ball->GetComponent<Rigidbody2D>();
-    Frames(25);  // half a second of free fall, one fixed step per frame
-    const float fallen = 9.81f * 0.02f * 0.02f * (25 * 26 / 2);  // the integrator's own sum
-    EXPECT_NEAR(ball->transform().position().y, 10.0f - fallen, 1e-3f);
-    EXPECT_NEAR(body->velocity().y, -9.81f * 0.5f, 1e-3f);
+// Whatever scale a scene hands Box2D, bodies move, are pushed and are hit in scene units; the
+// scale is chosen before the first body and kept after.
+TEST_F(Physics2DTest, BodiesFallPushAndAreHitInSceneUnitsAtEveryScale) {
+    for (float scale : {Box2DUnits::DefaultPerSceneUnit, Box2DUnits::MaxPerSceneUnit}) {
+        SCOPED_TRACE(scale);
+        LoadScene([scale](Scene& scene) { EXPECT_TRUE(scene.System<Physics2DWorld>().SetUnits(scale)); });
+        EXPECT_EQ(world().units().perSceneUnit, scale);
+        GameObject* ball = Ball("ball", {0, 10}, 0.1f);
+        auto* body = ball->GetComponent<Rigidbody2D>();
+        Frames(25);  // half a second of free fall, one fixed step per frame
+        const float fallen = 9.81f * 0.02f * 0.02f * (25 * 26 / 2);  // the integrator's own sum
+        EXPECT_NEAR(ball->transform().position().y, 10.0f - fallen, 1e-3f);
+        EXPECT_NEAR(body->velocity().y, -9.81f * 0.5f, 1e-3f);
 
-    body->SetGravityScale(0.0f);
-    body->SetMass(2.0f);
-    body->SetVelocity({0, 0});
-    body->AddForce({3, 0}, ForceMode2D::Impulse);
-    EXPECT_NEAR(body->velocity().x, 1.5f, 1e-5f);
+        body->SetGravityScale(0.0f);
+        body->SetMass(2.0f);
+        body->SetVelocity({0, 0});
+        body->AddForce({3, 0}, ForceMode2D::Impulse);
+        EXPECT_NEAR(body->velocity().x, 1.5f, 1e-5f);
 
-    Box("shelf", {4, 0}, {2, 1});  // a body is about, so the shelf is a Box2D fixture
-    const RaycastHit2D hit = Physics2D::Raycast({4, 5}, {0, -1});
-    ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
-    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+        Box("shelf", {4, 0}, {2, 1});  // a body is about, so the shelf is a Box2D fixture
+        const RaycastHit2D hit = Physics2D::Raycast({4, 5}, {0, -1});
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
+        EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+        LogCapture log;
+        EXPECT_FALSE(world().SetUnits(scale * 2.0f)) << "a world holding bodies keeps its scale";
+        EXPECT_EQ(world().units().perSceneUnit, scale);
+    }
 }
 
 TEST_F(Physics2DTest, MovePositionSweepsThroughTriggersOnTheWay) {

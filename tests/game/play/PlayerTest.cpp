@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(PlayerTest, TheAimPointStepsTwiceAsFastLeftwardAsRightward) {
-    Patch("GameSettings", {{"PlayerTargetRange", 100.0f}});
+    Patch("GameSettings", {{"PlayerTargetRange", 100.0f}, {"PlayerSpeed", 1.0f}});
     struct Case {
         glm::vec2 stick;
         glm::vec2 perStep;
@@ -54,6 +54,7 @@ TEST_F(PlayerTest, TheAimPointStepsTwiceAsFastLeftwardAsRightward) {
 }
 
 TEST_F(PlayerTest, TheAimPointStaysInRangeOfTheWeaponAndSnapsBackWhenLetGo) {
+    Patch("GameSettings", {{"PlayerTargetRange", 1.0f}, {"PlayerSpeed", 1.0f}});
     LaunchAndPlay();
     Hold({-1.0f, 0.3f});
     for (int i = 0; i < 60; ++i) {
@@ -104,7 +105,10 @@ TEST_F(PlayerTest, WithIdleFuelOffTheClockStopsWhileTheStickIsUntouched) {
 }
 
 TEST_F(PlayerTest, ABentArmOfSixJointsZigZagsFromTheFirstArmAngle) {
-    Patch("GameSettings", {{"PlayerStartWithArmsBent", true}, {"PlayerMinLengthToBent", 5}});
+    Patch("GameSettings", {{"PlayerStartWithArmsBent", true},
+                           {"PlayerMinLengthToBent", 5},
+                           {"PlayerFirstArmAngle", 45.0f},
+                           {"PlayerIntermediateArmsAngle", -90.0f}});
     Patch("perks/Perk_Length", {{"InitialValue", 6}});
     LaunchWithPicture(8, 8);
     const std::vector<IKJoint*> joints = Joints();

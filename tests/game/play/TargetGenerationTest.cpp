@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics2d/Physics2DWorld.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/play/FluidPool.h"
+#include "game/ui/ProgressUI.h"
 #include "tests/game/play/PlaySceneFixture.h"
 
 namespace {
@@ -49,6 +51,19 @@ TEST_F(TargetGenerationTest, AFortyByThirtyPictureBuildsOneTargetPerPixelOnTheCe
     EXPECT_TRUE(drop->gameObject().CompareTag("Fluid"));
 }
 
+TEST_F(TargetGenerationTest, TheLevelsPhysicsScaleGrowsAsItsCellsShrink) {
+    struct Case {
+        int width, height;
+        float perSceneUnit;  // a cell of 8 / max side units meets Box2D 0.25 m across, up to 8
+    };
+    for (const Case& c : {Case{40, 30, 2.0f}, Case{64, 64, 2.0f}, Case{128, 8, 4.0f}, Case{256, 4, 8.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        LaunchWithPicture(c.width, c.height);
+        EXPECT_EQ(Physics2DWorld::Of(Main()->gameObject()).units().perSceneUnit, c.perSceneUnit);
+        engine.reset();
+    }
+}
+
 TEST_F(TargetGenerationTest, TransparentPixelsMakeNothingAndAnyAlphaAboveZeroMakesATarget) {
     LogCapture log;
     // Column 0: alpha 0; column 1: alpha 1/255; the rest transparent too.
@@ -87,6 +102,10 @@ TEST_F(TargetGenerationTest, TheHardLayerIsResampledToCoverTheMainPictureAndCoun
         ASSERT_EQ(Hard()->GridHeight(), 15);
         EXPECT_TRUE(log.Contains("OnHardTargetGenerated. Number of hard targets: 300"));
         EXPECT_EQ(Game()->GetMaxProgress(), c.mainWidth * c.mainHeight + 300);
+        // The menu's progress bar reads its total once, when the main layer's report opens the
+        // menu: the hard layer must have counted by then, or the bar fills before the level ends.
+        ASSERT_TRUE(ActiveScene().FindObjectOfType<ProgressUI>(true));
+        EXPECT_EQ(ActiveScene().FindObjectOfType<ProgressUI>(true)->maxProgress(), c.mainWidth * c.mainHeight + 300);
         EXPECT_FALSE(Hard()->HasResizedTexture());
         // Cells of one local unit, no noise: the layer spans the same 20 × 15 as the picture.
         ASSERT_TRUE(Hard()->IsAlive(19, 14));

@@ -72,6 +72,23 @@ TEST_F(SettingsLoadingTest, ARecordNamingAMissingPictureLoadsWithoutIt) {
     EXPECT_TRUE(log.ContainsSubstring("settings/skins/Broken.json: field 'ArmSprite' names a missing texture 'sprites/arms/nope'"));
 }
 
+TEST_F(SettingsLoadingTest, APictureCanBePartOfASharedTextureAndAPartOutsideItIsLogged) {
+    LogCapture log;
+    auto skin = Record<SkinData>("skins/Atlas", {{"ArmSprite", {{"Texture", "sprites/glyphs"}, {"Rect", {64, 0, 64, 64}}}},
+                                                 {"JointSprite", {{"Texture", "sprites/glyphs"}, {"Rect", {448, 0, 64, 64}}}},
+                                                 {"SpriteUI", {{"Texture", "sprites/glyphs"}, {"Rect", {480, 0, 64, 64}}}},
+                                                 {"SpriteProgressUI", {{"Texture", "sprites/glyphs"}}}});
+    ASSERT_TRUE(skin->ArmSprite && skin->JointSprite);
+    EXPECT_EQ(skin->ArmSprite->texture(), skin->JointSprite->texture()) << "one texture, so they draw together";
+    EXPECT_EQ(skin->ArmSprite->rect().x, 64.0f);
+    EXPECT_EQ(skin->ArmSprite->size(), glm::vec2(0.64f, 0.64f));
+    EXPECT_NE(skin->ArmSprite->name(), skin->JointSprite->name());
+    EXPECT_EQ(skin->SpriteUI, nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("field 'SpriteUI' has a \"Rect\" outside its 512 x 64 texture"));
+    EXPECT_EQ(skin->SpriteProgressUI, nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("field 'SpriteProgressUI' needs \"Rect\""));
+}
+
 TEST_F(SettingsLoadingTest, RecordsReferToEachOtherByFileNameAndAreShared) {
     Record<SkinData>("skins/Shared", {{"ID", "shared"}});
     auto a = Record<WeaponData>("weapons/A", {{"ID", "a"}, {"SkinDatas", {"skins/Shared"}}});

@@ -2,10 +2,13 @@
 
 #include <set>
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/flow/CacheManager.h"
 #include "game/play/Player.h"
 #include "game/settings/SkinData.h"
+#include "game/ui/LevelCompleted.h"
+#include "game/ui/LinearRoulette.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace {
@@ -20,6 +23,24 @@ protected:
         for (const auto& name : kScreens)
             if (Shown(name)) shown.insert(name);
         return shown;
+    }
+    static float FindPointerX(GameObject& roulette) {
+        for (Transform* t : AllBelow(roulette.transform()))
+            if (t->gameObject().name() == "Pointer") return t->position().x;
+        return 0.0f;
+    }
+    // What the player sees: the tile face nearest the pointer's tip, and its value.
+    static int ValueSeenUnderPointer(GameObject& roulette) {
+        const float tip = FindPointerX(roulette);
+        int value = 0;
+        float nearest = 1e9f;
+        for (Transform* t : AllBelow(roulette.transform())) {
+            if (t->gameObject().name() != "Tile") continue;
+            const float d = std::abs(t->position().x - tip);
+            const std::string label = t->gameObject().GetComponent<Text>()->text();
+            if (d < nearest) nearest = d, value = std::atoi(label.c_str() + 1);
+        }
+        return value;
     }
 };
 
@@ -69,6 +90,51 @@ TEST_F(ScreenSwitchTest, VictoryShowsTheRouletteAndTheStandardButtonMovesOn) {
     EXPECT_EQ(CacheManager::GetLevel(), 1);
     WaitForMenu();
     EXPECT_EQ(TextOf("Menu", "Title"), "LEVEL 2");
+}
+
+TEST_F(ScreenSwitchTest, TheRouletteLabelNamesTheTileUnderThePointerAndTheClaimPaysIt) {
+    Launch();
+    Tap("Menu", "StartButton");
+    Detach(99);
+    ASSERT_EQ(Game()->GameState(), GameState::LevelCompleted);
+    auto* linear = SceneManager::GetActiveScene().FindObjectOfType<LinearRoulette>();
+    ASSERT_TRUE(linear);
+    GameObject* roulette = &linear->gameObject();
+    // Through a whole sweep, every frame: the label shows the tile drawn under the pointer.
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        const std::string seen = std::string("X").append(std::to_string(ValueSeenUnderPointer(*roulette)));
+        ASSERT_EQ(TextOf("MoreCoinsButton", "Multiplier"), seen)
+            << "frame " << frame;
+    }
+    // Stopped right at the edges between tiles, the label and the larger reward agree with it.
+    auto* screen = SceneManager::GetActiveScene().FindObjectOfType<LevelCompleted>();
+    RectTransform* pointer = Widget<RectTransform>("Roulette", "Pointer");
+    // The test holds the pointer itself: its sweep would put it back every frame.
+    pointer->GetComponent<Animator>()->SetEnabled(false);
+    std::vector<float> edges;
+    for (Transform* t : AllBelow(roulette->transform()))
+        if (t->gameObject().name() == "Tile") edges.push_back(t->gameObject().GetComponent<RectTransform>()->offsetMax().x);
+    edges.pop_back();
+    for (float edge : edges)
+        for (float nudge : {-1.0f, 0.0f, 1.0f}) {
+            pointer->SetAnchoredPosition({edge + nudge, pointer->anchoredPosition().y});
+            Frames(1);
+            const int seen = ValueSeenUnderPointer(*roulette);
+            ASSERT_FLOAT_EQ(pointer->anchoredPosition().x, edge + nudge);
+            SCOPED_TRACE(testing::Message() << "edge " << edge << " " << nudge);
+            EXPECT_EQ(TextOf("MoreCoinsButton", "Multiplier"), std::string("X").append(std::to_string(seen)));
+            EXPECT_EQ(screen->currentMoreRewardCoins(), 100 * seen);
+        }
+    // A rewarded claim, stopped on the edge into the x5 tile, pays the tile shown (and moves on).
+    pointer->SetAnchoredPosition({edges[1] + 1.0f, pointer->anchoredPosition().y});
+    Frames(1);
+    EXPECT_EQ(ValueSeenUnderPointer(*roulette), 5);
+    linear->StopPointer();  // what the claim does before its video
+    LogCapture log;
+    screen->moreCoinsClosed = screen->moreCoinsRewarded = true;
+    Frames(1);
+    EXPECT_TRUE(log.Contains("Reward coins amount: 500, multiplier: 5"));
 }
 
 TEST_F(ScreenSwitchTest, RestartShowsTheAttemptsCoinsThenReloads) {

@@ -85,7 +85,7 @@ protected:
         return count;
     }
 
-private:
+protected:
     static std::vector<Transform*> AllBelow(Transform& root) {
         std::vector<Transform*> found;
         for (Transform* child : root.children()) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/device/HapticManager.h"
 #include "game/device/UserSettings.h"
+#include "game/flow/CacheManager.h"
 #include "game/play/Player.h"
 #include "game/ui/PauseScreen.h"
 #include "game/ui/SettingsPanel.h"
@@ -23,7 +26,24 @@ class PauseHooks final : public Component {
 public:
     std::vector<bool>* calls = nullptr;
     void OnApplicationPause(bool paused) override { calls->push_back(paused); }
+    // What a component saving on the way out does.
+    void OnApplicationQuit() override { PlayerPrefs::SetInt("QUIT_HOOK_RAN", 1); }
 };
+
+// The value on disk, read past the game's own copy; -1 when absent.
+int OnDisk(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT int_value FROM prefs WHERE key = ?", -1, &query, nullptr);
+        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(query) == SQLITE_ROW) value = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return value;
+}
 
 // The melting scene with an audio device that remembers what sounds.
 class SettingsAndPauseTest : public ScreensTest {
@@ -43,6 +63,12 @@ protected:
         Input::SimulateKey(key, true);
         Frames(1);
         Input::SimulateKey(key, false);
+        Frames(1);
+    }
+    void PressButton(ControllerButton button) {
+        Input::SimulateButton(button, true);
+        Frames(1);
+        Input::SimulateButton(button, false);
         Frames(1);
     }
     PauseScreen* Pause() { return SceneManager::GetActiveScene().FindObjectOfType<PauseScreen>(); }
@@ -86,6 +112,18 @@ TEST_F(SettingsAndPauseTest, ASwitchTurnedOffIsStoredAndSilencesItsKindAtOnce) {
     Tap("SOUND", "Value");
     EXPECT_TRUE(Heard("flame")) << "back on, the flame that still burns is heard again";
     EXPECT_EQ(TextOf("SOUND", "ValueLabel"), "ON");
+}
+
+// A buy button tapped without the coins says no; with them, the purchase sounds (not a click too).
+TEST_F(SettingsAndPauseTest, AnUnaffordableTapSoundsCantAndAPurchaseSoundsBuy) {
+    ASSERT_EQ(CacheManager::Coins(), 0);
+    Tap("PerkPanel", "BuyButton");
+    EXPECT_EQ(device->Heard(), (std::multiset<std::string>{"music_melt", "cant"}));
+    CacheManager::AddCoins(1000);
+    Frames(1);
+    device->sounding.clear();
+    Tap("PerkPanel", "BuyButton");
+    EXPECT_EQ(device->Heard(), std::multiset<std::string>{"buy"});
 }
 
 // The cap cycles 30, 60, none, each applied over the 60 frames a second the scene asks for.
@@ -150,15 +188,24 @@ TEST_F(SettingsAndPauseTest, EscapePausesPlayAndResumesIt) {
     EXPECT_FALSE(Pause()->IsOpen());
     EXPECT_EQ(pauseCalls, (std::vector<bool>{true, false}));
     EXPECT_FALSE(Time::IsStopped());
+
+    PressButton(ControllerButton::Start);
+    EXPECT_TRUE(Pause()->IsOpen()) << "a controller's Start";
+    PressButton(ControllerButton::Back);
+    EXPECT_FALSE(Pause()->IsOpen()) << "and its Back";
 }
 
-TEST_F(SettingsAndPauseTest, QuitOnThePauseScreenAsksTheGameToEnd) {
+// Quit asks the main loop to stop; on its way out the quit hooks run, and what they write is
+// in the file before the store closes.
+TEST_F(SettingsAndPauseTest, QuitOnThePauseScreenLeavesThroughTheQuitHooksThenTheStore) {
     Game()->StartLevel();
     Frames(1);
     PressKey(KeyCode::Escape);
     Tap("Pause", "QuitButton");
     EXPECT_TRUE(Application::quitRequested());
     Application::ResetQuit();
+    engine->NotifyApplicationQuit();
+    EXPECT_EQ(OnDisk(PlayerPrefs::path(), "QUIT_HOOK_RAN"), 1);
 }
 
 // A level reloaded while paused (the restart delay, say) starts with time running.

@@ -33,3 +33,13 @@ def glyph(name):
     cv.fill(shape.grow(4), INK)
     cv.fill(shape, (1, 1, 1, 1))
     return cv
+
+
+def sheet(names):
+    """The glyphs side by side, one 64-pixel cell each in the given order: one texture to draw."""
+    cv = Canvas(SIZE * len(names), SIZE)
+    for i, name in enumerate(names):
+        cell = glyph(name)
+        for y in range(SIZE):
+            cv.px[y][i * SIZE:(i + 1) * SIZE] = cell.px[y]
+    return cv

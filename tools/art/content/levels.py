@@ -11,13 +11,17 @@ WHITE_SHINE = "#fff8ec"
 
 
 class Level:
-    def __init__(self, key, title, picture, hard=None, bombs=None, heat=None):
+    def __init__(self, key, title, picture, hard=None, bombs=None, heat=None, margin=0):
         self.key = key            # short subject name, for the manifest
         self.title = title
         self.picture = picture
         self.hard = hard          # Picture at half size, or None
         self.bombs = bombs        # list of (x, y) image pixels, in unlock order
         self.heat = heat          # suggested level heat colour (hex) or None
+        # Clear pixels around the picture: the game fits every picture to the same box, so a
+        # margin draws the picture smaller, and a small picture is a quick level (the first ones).
+        self.margin = margin
+        assert margin == 0 or (hard is None and not bombs), "a margin would shift the layers"
 
 
 def _half(w, h, seed):
@@ -51,7 +55,7 @@ def apple():
     p.add(body, "#e5383b", bevel=11)
     p.add(S.ellipse(28, 6.5, 6.5, 3).rotate(-25, 28, 6.5), "#56b94a", bevel=3)
     flat(p, S.ellipse(12, 17, 2.4, 4).rotate(35, 12, 17), WHITE_SHINE)
-    return Level("apple", "Apple", p)
+    return Level("apple", "Apple", p, margin=7)
 
 
 def heart():
@@ -62,7 +66,7 @@ def heart():
     p.add(body, "#ff4d7d", bevel=9)
     flat(p, S.ellipse(10, 10.5, 3, 2).rotate(-35, 10, 10.5), WHITE_SHINE)
     flat(p, S.circle(15, 8.5, 1.1), WHITE_SHINE)
-    return Level("heart", "Heart", p)
+    return Level("heart", "Heart", p, margin=6)
 
 
 def fish():
@@ -80,7 +84,7 @@ def fish():
     p.add(S.circle(12, 17, 3.6), "#ffffff", bevel=2, outline=True)
     eye(p, 12.5, 17.2, 1.8)
     flat(p, S.segment(6.8, 23.5, 9.5, 23.5, 0.6), "#a0422c")
-    return Level("fish", "Fish", p)
+    return Level("fish", "Fish", p, margin=4)
 
 
 def mushroom():
@@ -99,7 +103,7 @@ def mushroom():
     flat(p, S.arc(22, 33.5, 2.6, 20, 160, 1.0), "#6a2f2f")
     flat(p, S.circle(15, 34, 1.3), "#f7a3a3")
     flat(p, S.circle(29, 34, 1.3), "#f7a3a3")
-    return Level("mushroom", "Mushroom", p)
+    return Level("mushroom", "Mushroom", p, margin=2)
 
 
 def house():

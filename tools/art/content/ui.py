@@ -300,6 +300,21 @@ def bomb_pointer_icon():
     return _downscale(SP.bomb_icon(128), 2)
 
 
+def hand():
+    """A pointing hand for the first-run hint; the fingertip is at (46, 10) of 128."""
+    cv = Canvas(128, 128)
+    finger = S.rect(36, 6, 56, 64, 10)
+    palm = S.rect(30, 50, 104, 118, 22)
+    knuckles = S.union(S.rect(56, 40, 74, 70, 9), S.rect(72, 46, 90, 74, 9), S.rect(88, 54, 104, 80, 8))
+    thumb = S.segment(32, 80, 16, 62, 10)
+    shape = S.smooth_union(S.union(finger, palm, knuckles, thumb), S.circle(64, 92, 24), 6)
+    solid_body(cv, shape, H("#ffd9b8"), bevel=14, outline=5)
+    cv.stroke(S.segment(60, 58, 60, 66, 0.1), 2.5, (0.75, 0.5, 0.4, 0.8))
+    cv.stroke(S.segment(77, 64, 77, 72, 0.1), 2.5, (0.75, 0.5, 0.4, 0.8))
+    gloss(cv, S.rect(40, 10, 50, 40, 5), alpha=0.35)
+    return cv
+
+
 def icon_coin():
     return SP.coin(64)
 
@@ -316,5 +331,5 @@ ITEMS = {
     "balloon": balloon, "roulette_pointer": roulette_pointer, "icon_skins": icon_skins,
     "icon_upgrade": icon_upgrade, "icon_fuel_warning": icon_fuel_warning,
     "bomb_pointer_arrow": bomb_pointer_arrow, "bomb_pointer_icon": bomb_pointer_icon,
-    "icon_coin": icon_coin,
+    "icon_coin": icon_coin, "hand": hand,
 }

@@ -1,0 +1,149 @@
+// The real melting scene burnt by the autoplay pilot, headless, at three picture sizes: drops
+// melt where the flame is, fall and pile up in the converter as they do in play, colliding
+// with each other. Over the frames of play with at least 50 drops awake it prints, as medians
+// of interleaved rounds,
+//   contacts_per_awake_drop <side> <v>  Box2D's contacts ÷ awake drops, want ≤ 8 at every size
+//   physics_us_per_drop <side> <v>      the fixed step's time ÷ awake drops
+//   physics_per_drop_ratio <r>          256² ÷ 64², want ≤ 1.5
+// and what each run held (awake drops, contacts, cells melted).
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <box2d/box2d.h>
+#include <unistd.h>
+
+#include "app/AutoplayBot.h"
+#include "app/scenes/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics2d/Physics2DWorld.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/tween/TweenManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/ObjectExtensions.h"
+#include "game/play/MainTargetGenerator.h"
+#include "game/settings/SettingsAssets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kFrame = 1.0f / 50.0f;  // one fixed step per frame
+constexpr int kFrames = 600;
+constexpr int kRounds = 3;
+constexpr int kMinimumAwake = 50;
+
+fs::path ShippedAssets() {
+    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path();
+    return fs::is_directory(exe / "assets") ? exe / "assets" : exe / ".." / ".." / "assets";
+}
+
+fs::path MakeAssets(const fs::path& root, const std::vector<int>& sides) {
+    const fs::path shipped = fs::canonical(ShippedAssets());
+    fs::remove_all(root);
+    fs::create_directories(root / "textures" / "bench");
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "textures") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "textures"))
+        fs::create_directory_symlink(entry.path(), root / "textures" / entry.path().filename());
+    for (int side : sides) {
+        Texture2D picture(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                picture.SetPixel(x, y, Color(0.3f + 0.5f * x / side, 0.4f, 0.9f - 0.5f * y / side, 1.0f));
+        picture.SaveToPng(root / "textures" / "bench" / (std::to_string(side) + ".png"));
+    }
+    return root;
+}
+
+struct Run {
+    double contacts = 0.0, awake = 0.0, physicsMs = 0.0;
+    int frames = 0;
+    int melted = 0;
+    double ContactsPerDrop() const { return awake > 0.0 ? contacts / awake : 0.0; }
+    double MicrosecondsPerDrop() const { return awake > 0.0 ? physicsMs * 1000.0 / awake : 0.0; }
+};
+
+Run Burn(int side) {
+    SettingsAssets::Provide("levels/Bench", {{"Texture", "bench/" + std::to_string(side)}});
+    SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Bench"}}});
+    PlayerPrefs::DeleteAll();
+    Run run;
+    {
+        Engine engine(EngineConfig{.fixedFrameTime = kFrame});
+        RenderSystem::Install(engine, true);
+        InputSystem::Install(engine);
+        TweenManager::Instance();
+        RegisterScenes(engine.scenes(), "GameScene");
+        engine.scenes().LoadNow(0);
+        InstallAutoplay(*engine.scenes().activeScene());
+        for (int frame = 0; frame < kFrames; ++frame) {
+            engine.RunFrame(kFrame);
+            const GameManager* game = ObjectExtensions::GameManager(nullptr);
+            if (!game || game->GameState() != GameState::Game) continue;
+            b2World& world = SceneManager::GetActiveScene().System<Physics2DWorld>().box2d();
+            int awake = 0;
+            for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+                awake += body->GetType() == b2_dynamicBody && body->IsAwake();
+            if (awake < kMinimumAwake) continue;
+            run.contacts += world.GetContactCount();
+            run.awake += awake;
+            run.physicsMs += engine.profile().ms[FrameProfile::Fixed];
+            ++run.frames;
+        }
+        if (const auto* picture = SceneManager::GetActiveScene().FindObjectOfType<MainTargetGenerator>())
+            run.melted = picture->TargetsMade() - picture->TargetsAlive();
+    }
+    return run;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+// Sizes and rounds may be given (`burn_bench 256 1`) to look at one size alone.
+int main(int argc, char** argv) {
+    Debug::SetConsoleEnabled(false);
+    Application::SetHeadless(true);
+    const fs::path dir = fs::temp_directory_path() / ("meltpaint-burn-bench-" + std::to_string(::getpid()));
+    std::vector<int> sides = {64, 128, 256};
+    if (argc > 1) sides = {std::max(8, std::atoi(argv[1]))};
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : kRounds;
+    Application::SetAssetsPath(MakeAssets(dir / "assets", sides));
+    fs::create_directories(dir / "data");
+    Application::SetPersistentDataPath(dir / "data");
+    PlayerPrefs::Open(dir / "data");
+
+    std::map<int, std::vector<double>> contacts, perDrop;
+    for (int round = 0; round < rounds; ++round)
+        for (int side : sides) {
+            const Run run = Burn(side);
+            contacts[side].push_back(run.ContactsPerDrop());
+            perDrop[side].push_back(run.MicrosecondsPerDrop());
+            std::printf("# round %d side %d: %d frames with drops awake, %.0f awake and %.0f contacts a frame, "
+                        "%.2f ms physics a frame, %d cells melted\n",
+                        round, side, run.frames, run.frames ? run.awake / run.frames : 0.0,
+                        run.frames ? run.contacts / run.frames : 0.0, run.frames ? run.physicsMs / run.frames : 0.0,
+                        run.melted);
+        }
+    for (int side : sides) std::printf("contacts_per_awake_drop %d %.2f\n", side, Median(contacts[side]));
+    for (int side : sides) std::printf("physics_us_per_drop %d %.3f\n", side, Median(perDrop[side]));
+    if (perDrop.count(64) && perDrop.count(256))
+        std::printf("physics_per_drop_ratio %.2f\n", Median(perDrop[256]) / Median(perDrop[64]));
+
+    PlayerPrefs::Close();
+    fs::remove_all(dir);
+    return 0;
+}
