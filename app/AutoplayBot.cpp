@@ -3,10 +3,12 @@
 #include <limits>
 
 #include "app/AutoplayPilot.h"
+#include "app/DrawItAutoplayPilot.h"
 #include "app/NewcomerPilot.h"
 #include "engine/core/Report.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/flow/CacheManager.h"
 #include "game/flow/GameManager.h"
@@ -15,6 +17,7 @@
 #include "game/ui/LevelCompleted.h"
 #include "game/settings/SkinData.h"
 #include "game/ui/PerkUpgradeUI.h"
+#include "kit/ads/sdk/AdOverlay.h"
 #include "game/ui/SkinUI.h"
 #include "game/ui/SkinUnlockedPanelUI.h"
 #include "game/ui/UI.h"
@@ -22,6 +25,11 @@
 namespace {
 
 constexpr int kMostPerksPerMenu = 12;
+// Every third level started is given up a few seconds in; every third victory goes for the
+// roulette's larger reward.
+constexpr int kGiveUpEvery = 3;
+constexpr float kGiveUpAfterSeconds = 6.0f;
+constexpr int kMoreCoinsEvery = 3;
 // A skin is looked for on every third menu, so most coins still go to perks.
 constexpr int kMenusBetweenSkinPurchases = 3;
 
@@ -59,6 +67,7 @@ SkinUI* CheapestAffordableSkin(const Scene& scene) {
 void AutoplayBot::Awake() { DontDestroyOnLoad(&gameObject()); }
 
 void AutoplayBot::Update() {
+    if (HandleAd()) return;
     // Outside the melting scene there is no hub to ask.
     if (!Services::Instance()) return;
     if (GameManager* game = ObjectExtensions::GameManager(this)) Follow(*game);
@@ -71,6 +80,8 @@ void AutoplayBot::Follow(GameManager& game) {
         _state = game.GameState();
         _stateFrame = Time::frameCount();
         _stateTime = Time::time();
+        if (_state == GameState::Game) ++_levelsStarted;
+        if (_state == GameState::LevelCompleted) ++_completions, _askedForMore = false;
         if (_state == GameState::Menu) ++_menus;
         _skinShopOpen = _skinShopDone = _perksDone = false;
         return;
@@ -78,6 +89,8 @@ void AutoplayBot::Follow(GameManager& game) {
     switch (_state) {
         case GameState::Menu:
             return PressStartWhenMenuShows(game);
+        case GameState::Game:
+            return MaybeGiveUp(game);
         case GameState::LevelCompleted:
             return TakeTheStandardReward(game);
         case GameState::LevelFailed:
@@ -134,13 +147,43 @@ void AutoplayBot::Settle() { _stateFrame = Time::frameCount(); }
 
 void AutoplayBot::TakeTheStandardReward(GameManager& game) {
     if (!ShownFor(ResultScreenSeconds)) return;
+    auto* screen = game.gameObject().scene()->FindObjectOfType<LevelCompleted>();
+    if (screen && _completions % kMoreCoinsEvery == 0 && !_askedForMore) {
+        // The video's reward moves on to the next level by itself; without a video the bot
+        // takes the standard reward a moment later.
+        _askedForMore = true;
+        _stateTime = Time::time();
+        screen->GetMoreCoins();
+        return;
+    }
     // The standard button's two listeners: the screen's report, then the next level.
-    if (auto* screen = game.gameObject().scene()->FindObjectOfType<LevelCompleted>()) screen->GetStandardCoins();
+    if (screen) screen->GetStandardCoins();
     game.NextLevel();
 }
 
 void AutoplayBot::RetryTheLevel(GameManager& game) {
-    if (ShownFor(ResultScreenSeconds)) game.ReloadSceneNow();
+    if (!ShownFor(ResultScreenSeconds)) return;
+    const int level = CacheManager::GetLevel();
+    if (_continuedLevel != level) {
+        // One refuel video per level; a reward puts the game back into play.
+        _continuedLevel = level;
+        _stateTime = Time::time();
+        game.ContinueLevel();
+        return;
+    }
+    game.ReloadSceneNow();
+}
+
+void AutoplayBot::MaybeGiveUp(GameManager& game) {
+    if (_levelsStarted % kGiveUpEvery == 0 && ShownFor(kGiveUpAfterSeconds)) game.RestartLevel();
+}
+
+bool AutoplayBot::HandleAd() {
+    auto* ad = FindObjectOfType<AdNetworkSdk::AdOverlay>();
+    if (!ad) return false;
+    // A video is watched to its end; anything else is closed as soon as it may be.
+    if (ad->CanClose() && (!ad->isVideo() || ad->watched())) ad->Close();
+    return true;
 }
 
 bool AutoplayBot::ShownFor(float seconds) const { return Time::time() - _stateTime >= seconds; }
@@ -166,4 +209,5 @@ void InstallAutoplay(Scene& /*bootScene*/, AutoplayStyle style) {
     bot->AddComponent<AutoplayBot>(style);
     if (style.newcomer) bot->AddComponent<NewcomerPilot>(style.seed);
     else InstallAutoplayPilot(*bot);
+    bot->AddComponent<DrawItAutoplayPilot>();
 }

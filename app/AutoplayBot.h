@@ -20,8 +20,10 @@ struct AutoplayStyle {
 // Plays whole runs by itself (`--autoplay`): wears every skin an achievement wins, now and then
 // buys the cheapest coin skin it can afford, buys the cheapest perk it can afford in the menu,
 // starts the level (the pilot beside it steers), takes the standard reward and moves on, and
-// retries a failed level. Every attempt's end is reported as an "attempt" line (level, number,
-// result).
+// retries a failed level. Around ads it acts as a player would: closes an interstitial once it
+// may, watches a rewarded video to its end to continue a failed level (once per level), goes for
+// the roulette's larger reward now and then, and now and then gives a level up on purpose.
+// Every attempt's end is reported as an "attempt" line (level, number, result).
 class AutoplayBot : public Component {
 public:
     explicit AutoplayBot(AutoplayStyle style = {}) : _style(style) {}
@@ -40,6 +42,9 @@ private:
     void Settle();
     void TakeTheStandardReward(GameManager& game);
     void RetryTheLevel(GameManager& game);
+    void MaybeGiveUp(GameManager& game);
+    // True while a full-screen ad is up; the bot then only deals with the ad.
+    bool HandleAd();
     bool ShownFor(float seconds) const;
     void CountAttempt(GameState previous, GameState next);
 
@@ -51,6 +56,10 @@ private:
     GameState _state = GameState::Empty;
     int64_t _stateFrame = 0;
     float _stateTime = 0.0f;
+    int _levelsStarted = 0;  // times play began in this run, continues included
+    int _completions = 0;
+    int _continuedLevel = -1;    // the level whose continue video was asked for
+    bool _askedForMore = false;  // this victory screen's larger reward was asked for
     int _menus = 0;             // menus seen, for buying a skin only now and then
     bool _skinShopOpen = false;
     bool _skinShopDone = false;

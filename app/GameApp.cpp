@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "kit/ads/AdsKit.h"
 #include "kit/services/AnalyticsJournal.h"
 #include "kit/services/AnalyticsKit.h"
 #include "kit/services/GameAnalytics.h"
@@ -76,6 +78,7 @@ int GameApp::Run(const char* /*argv0*/) {
     StartServices(engine, render.headless());
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
+    InstallAds();
     if (_options.autoplay)
         InstallAutoplay(*engine.scenes().activeScene(),
                         {.newcomer = _options.autoplayStyle == "newcomer", .seed = _options.seed.value_or(0u)});
@@ -93,6 +96,7 @@ int GameApp::Run(const char* /*argv0*/) {
     }
     // The one way out, whatever ended the loop: the quit hooks, then every store's flush.
     engine.NotifyApplicationQuit();
+    AdNetworkSdk::MobileAds::Shutdown();
     Reachability::Force(true);
     QuitSignals::Uninstall();
     Application::ResetQuit();
@@ -101,6 +105,14 @@ int GameApp::Run(const char* /*argv0*/) {
     PlayerPrefs::Close();
     CloseReport();
     return exitCode;
+}
+
+// The ads kit lives for the whole run, beside the boot scene's services. Its network counts
+// frames under a forced frame time and draws fills from the run's seed.
+void GameApp::InstallAds() {
+    AdNetworkSdk::MobileAds::Configure(
+        {.offline = _options.offline, .frameSeconds = _options.fixedDt, .seed = _options.seed.value_or(1u)});
+    GameObject::Create("AdsKit")->AddComponent<TremoGameKit::Ads::AdsKit>();
 }
 
 // The outside services' stand-ins start fresh each run: a test may run the game twice.

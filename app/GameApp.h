@@ -21,6 +21,7 @@ public:
 private:
     void ConfigurePaths();
     void OpenReport();
+    void InstallAds();
     void StartServices(Engine& engine, bool headless);
     void CloseReport();
     void PaceFrame(RenderSystem& render);

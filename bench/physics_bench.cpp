@@ -1,9 +1,11 @@
 // One 2D physics step of a melting scene through the engine's layer, against a bare Box2D world
-// holding only what must be simulated: 2,000 awake drops falling through 16,384 trigger cells.
+// holding only what must be simulated: 1,000, 2,000 or 4,000 awake drops falling through 16,384
+// trigger cells.
 // The scene also holds 16,384 hidden drops, which must cost the step nothing.
 //   build/bin/physics_bench
 // Each repetition steps a freshly built world 150 times; repetitions of the two run interleaved,
-// and the line `ratio <ours/bare>` compares their medians of CPU time per step (want <= 1.3).
+// and the lines `ratio <ours/bare> drops <n>` compare their medians of CPU time per step (want
+// <= 1.15).
 #include <cstdio>
 #include <map>
 #include <string>
@@ -27,7 +29,7 @@ namespace {
 
 constexpr int kCellSide = 128;  // 16,384 cells of 1 × 1
 constexpr int kHiddenDrops = kCellSide * kCellSide;
-constexpr int kColumns = 50, kRows = 40;  // 2,000 awake drops
+constexpr int kColumns = 50;  // awake drops in rows of 50: 1,000, 2,000 and 4,000 (20 to 80 rows)
 constexpr float kDropRadius = 0.25f;
 constexpr float kStep = 0.02f;
 constexpr int kStepsPerRepetition = 150;  // 3 s of fall: the drops stay over the cells
@@ -37,7 +39,7 @@ b2Vec2 DropStart(int i) { return {(i % kColumns) * 2.5f + 1.0f, kCellSide - 1.0f
 
 class OurScene {
 public:
-    OurScene() : _engine(EngineConfig{.fixedFrameTime = kStep}) {
+    explicit OurScene(int drops) : _engine(EngineConfig{.fixedFrameTime = kStep}) {
         Debug::SetConsoleEnabled(false);
         _engine.scenes().LoadNow(_engine.scenes().Register("Bench", [](Scene&) {}));
         for (int i = 0; i < kCellSide * kCellSide; ++i) {
@@ -48,7 +50,7 @@ public:
             box->SetIsTrigger(true);
         }
         for (int i = 0; i < kHiddenDrops; ++i) Drop({-10.0f, -10.0f})->gameObject().SetActive(false);
-        for (int i = 0; i < kColumns * kRows; ++i) Drop({DropStart(i).x, DropStart(i).y});
+        for (int i = 0; i < drops; ++i) Drop({DropStart(i).x, DropStart(i).y});
         _world = &SceneManager::GetActiveScene().System<Physics2DWorld>();
         Step();  // places the fixtures and finds the first contacts
     }
@@ -75,7 +77,7 @@ class BareWorld {
 public:
     static constexpr float K = Box2DUnits::DefaultPerSceneUnit;
 
-    BareWorld() : _world({0.0f, -9.81f * K}) {
+    explicit BareWorld(int drops) : _world({0.0f, -9.81f * K}) {
         b2BodyDef cellsDef;
         b2Body* cells = _world.CreateBody(&cellsDef);
         for (int i = 0; i < kCellSide * kCellSide; ++i) {
@@ -86,7 +88,7 @@ public:
             fixture.isSensor = true;
             cells->CreateFixture(&fixture);
         }
-        for (int i = 0; i < kColumns * kRows; ++i) {
+        for (int i = 0; i < drops; ++i) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position = K * DropStart(i);
@@ -113,18 +115,18 @@ private:
 // Each repetition builds its world afresh: a world stepped and reset over and over drifts (its
 // trees and lists age), and the two would drift apart.
 void BM_OurLayer(benchmark::State& state) {
-    OurScene scene;
+    OurScene scene(static_cast<int>(state.range(0)));
     for (auto _ : state) scene.Step();
     state.counters["bodies"] = scene.bodyCount();
 }
 
 void BM_BareBox2D(benchmark::State& state) {
-    BareWorld world;
+    BareWorld world(static_cast<int>(state.range(0)));
     for (auto _ : state) world.Step();
 }
 
-BENCHMARK(BM_OurLayer)->Iterations(kStepsPerRepetition)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareBox2D)->Iterations(kStepsPerRepetition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurLayer)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(kStepsPerRepetition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBox2D)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(kStepsPerRepetition)->Unit(benchmark::kMicrosecond);
 
 // Keeps the median step time of each benchmark for the ratio line.
 class MedianReporter final : public benchmark::ConsoleReporter {
@@ -133,10 +135,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                medians[{run.run_name.function_name, run.run_name.args}] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> medians;
+    std::map<std::pair<std::string, std::string>, double> medians;  // by benchmark and drops
 };
 
 }  // namespace
@@ -152,11 +154,19 @@ int main(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto ours = reporter.medians.find("BM_OurLayer"), bare = reporter.medians.find("BM_BareBox2D");
-    if (ours == reporter.medians.end() || bare == reporter.medians.end() || bare->second <= 0.0) {
+    int missing = 0;
+    for (const char* drops : {"1000", "2000", "4000"}) {
+        const auto ours = reporter.medians.find({"BM_OurLayer", drops});
+        const auto bare = reporter.medians.find({"BM_BareBox2D", drops});
+        if (ours == reporter.medians.end() || bare == reporter.medians.end() || bare->second <= 0.0) {
+            ++missing;
+            continue;
+        }
+        std::printf("ratio %.3f drops %s\n", ours->second / bare->second, drops);
+    }
+    if (missing == 3) {
         std::printf("ratio unavailable (both benchmarks must run with repetitions)\n");
         return 1;
     }
-    std::printf("ratio %.3f\n", ours->second / bare->second);
     return 0;
 }

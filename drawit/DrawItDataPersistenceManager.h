@@ -1,8 +1,18 @@
 #pragma once
 
+#include <map>
+#include <string>
+
+#include "drawit/DrawItLevelId.h"
+#include "drawit/FloorData.h"
 #include "engine/core/Component.h"
 
 // Keeps the partly built DrawIt boards in save files.
 //
-// Board saves do not exist yet; the melting scene's lookup can already find this manager.
-class DrawItDataPersistenceManager : public Component {};
+// Board files are not written yet: every picture loads as an empty board.
+class DrawItDataPersistenceManager : public Component {
+public:
+    using Board = std::map<std::string, FloorData>;
+
+    Board LoadDrawItLevelData(DrawItLevelId id) const;
+};

@@ -27,6 +27,8 @@
 
 namespace {
 
+constexpr float kFluidFieldFinest = 0.025f;
+
 // In front of the picture, behind the arm.
 constexpr int kFluidSurfaceOrder = PlayLayers::FluidOrder;
 constexpr int kConverterOrder = 7;
@@ -175,7 +177,9 @@ void Surface(const ConverterRig::Layout& layout, float bottom) {
     area.max = {centre + halfWidth, layout.pictureMax.y + 0.5f};
     // Drops are one pixel wide; a splat reaches a little past its neighbours so they merge.
     area.dropRadius = std::max(0.05f, layout.cellSize * 1.2f);
-    area.cellSize = area.dropRadius / 3.5f;
+    // No finer than about a screen pixel (a scene unit is some 55 pixels): a big picture's small
+    // drops would otherwise make a field many times the screen's size.
+    area.cellSize = std::max(area.dropRadius / 3.5f, kFluidFieldFinest);
     surface->SetArea(area);
     auto lava = Material::Create(ShaderKind::Unlit);
     lava->SetColor(Color(1.0f, 0.62f, 0.35f, 1.0f));

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kFpsScreenOrder = 90;  // above the play screens, below popups
+constexpr int kFpsScreenOrder = 90;  // above the play screens, below popups; under the gear
 
 void RegisterKinds() {
     SettingsAssets::RegisterKind<PerformanceSettings>();
@@ -37,7 +37,7 @@ void BuildDeviceRig() {
         ->AddComponent<GameQualityManager>(SettingsAssets::Load<GameQualityProfile>("MediumQualityProfile"),
                                            SettingsAssets::Load<GameQualityProfile>("LowQualityProfile"));
     Canvas* screen = ScreenWidgets::MakeScreen("FPS", kFpsScreenOrder);
-    RectTransform* corner = ScreenWidgets::Place("FPSText", screen->transform(), {0.0f, 1.0f}, {200, 70}, {20, -20});
+    RectTransform* corner = ScreenWidgets::Place("FPSText", screen->transform(), {0.0f, 1.0f}, {200, 70}, {40, -330});
     ScreenWidgets::AddText(*corner, "", 48.0f, Color::white(), TextAnchor::UpperLeft)->SetShadow({0, 0, 0, 0.6f}, {0, -3});
     corner->gameObject().AddComponent<FPSDisplayer>();
 }

@@ -40,6 +40,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UpgradePanelUI.h"
 #include "game/ui/UpgradeUI.h"
+#include "game/ui/VideoNotReadyToast.h"
 
 namespace {
 
@@ -462,6 +463,17 @@ Canvas* BuildLevelRestarted(LevelCoinsUI*& levelCoins) {
     return screen;
 }
 
+// Above the screens, below the shops' own popups; the note hides itself.
+void BuildVideoNotReadyToast() {
+    Canvas* screen = W::MakeScreen("VideoNotReady", 45);
+    RectTransform* note = W::Place("Note", screen->transform(), kCentre, {900, 130}, {0, -520});
+    W::AddShape(*note, {0.0f, 0.0f, 0.0f, 0.78f}, 65.0f);
+    W::AddImage(*W::Place("VideoIcon", note->transform(), {0.0f, 0.5f}, {90, 90}, {30, 0}), "ui/icon_video");
+    W::AddText(*W::Place("Text", note->transform(), {1.0f, 0.5f}, {740, 100}, {-30, 0}), VideoNotReadyToast::Message,
+               46.0f);
+    screen->gameObject().AddComponent<VideoNotReadyToast>(&note->gameObject());
+}
+
 // ---- settings and pause ----
 
 SettingsPanel::Row SettingsRow(Transform& list, const std::string& label, const std::string& icon, float y) {
@@ -545,6 +557,7 @@ void BuildGameScreens(const GameSettings* /*gameSettings*/) {
     screens.LevelRestarted = BuildLevelRestarted(controls.levelCoinsUI);
     screens.Input = BuildInput();
     GameObject::Create("UI")->AddComponent<UI>(screens, controls);
+    BuildVideoNotReadyToast();
     SettingsPanel* settings = BuildSettings();
     Ref<SettingsPanel> panel(settings);
     menu.settingsButton->onClick().Add([panel] {

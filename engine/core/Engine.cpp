@@ -74,7 +74,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     {
         PhaseTimer timer(_profile, FrameProfile::Input);
         MainThreadDispatcher::Drain();
-        for (auto& system : _systems) system->BeginFrame();
+        ForEachSystem([](EngineSystem& system) { system.BeginFrame(); });
     }
     AdvanceTime(realDeltaSeconds);
     {
@@ -92,7 +92,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     {
         PhaseTimer timer(_profile, FrameProfile::Routines);
         _routines.Run();
-        for (auto& system : _systems) system->AfterUpdate();
+        ForEachSystem([](EngineSystem& system) { system.AfterUpdate(); });
     }
     {
         PhaseTimer timer(_profile, FrameProfile::LateUpdate);
@@ -100,14 +100,14 @@ void Engine::RunFrame(float realDeltaSeconds) {
     }
     {
         PhaseTimer timer(_profile, FrameProfile::Render);
-        for (auto& system : _systems) system->Render();
+        ForEachSystem([](EngineSystem& system) { system.Render(); });
     }
     {
         PhaseTimer timer(_profile, FrameProfile::EndOfFrame);
         FlushDestroyed();
         _scenes->ProcessPendingLoad();
         FlushGraveyard();
-        for (auto& system : _systems) system->EndOfFrame();
+        ForEachSystem([](EngineSystem& system) { system.EndOfFrame(); });
         StoreFlush::EndOfFrame();
     }
 }

@@ -105,6 +105,13 @@ private:
     RoutineScheduler _routines;
     std::array<HookList, 3> _hookLists{HookList(0), HookList(1), HookList(2)};
     HookList _startList{3};
+    // By index: a system may be added while the systems run (the UI's, when the first canvas
+    // wakes inside a tween's callback), which would leave a range loop on a moved buffer.
+    template <class F>
+    void ForEachSystem(F&& f) {
+        for (size_t i = 0; i < _systems.size(); ++i) f(*_systems[i]);
+    }
+
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::unordered_map<std::type_index, EngineSystem*> _systemIndex;
 

@@ -39,9 +39,11 @@ void Camera::OnEnable() {
 void Camera::OnDisable() { std::erase(Registry(), this); }
 
 Rect Camera::pixelRect() const {
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    // The viewport spans the content area: a band the screen reserves (a banner) is left free.
+    const Rect area = Screen::contentArea();
     const Rect clipped = rect.Intersection(Rect(0, 0, 1, 1));
-    return {clipped.x * w, clipped.y * h, clipped.width * w, clipped.height * h};
+    return {area.x + clipped.x * area.width, area.y + clipped.y * area.height, clipped.width * area.width,
+            clipped.height * area.height};
 }
 
 int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(pixelRect().width))); }

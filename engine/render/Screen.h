@@ -12,6 +12,15 @@ public:
     // The area free of notches and rounded corners; on the desktop the whole screen.
     static Rect safeArea() { return Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)); }
     static bool fullScreen() { return _fullScreen; }
+    // A band along the bottom edge that something of its own covers (an ad banner): cameras and
+    // overlay canvases lay themselves out above it. 0 when nothing does.
+    static int reservedBottom() { return _reservedBottom; }
+    static void SetReservedBottom(int pixels) { _reservedBottom = pixels < 0 ? 0 : pixels; }
+    // The part of the screen above the reserved band, in pixels.
+    static Rect contentArea() {
+        const float reserved = static_cast<float>(_reservedBottom < _height ? _reservedBottom : 0);
+        return Rect(0, reserved, static_cast<float>(_width), static_cast<float>(_height) - reserved);
+    }
 
     static void SetSize(int width, int height);
     static void SetDpi(float dpi) { _dpi = dpi; }
@@ -22,6 +31,7 @@ private:
     static inline int _height = 960;
     static inline float _dpi = 96.0f;
     static inline bool _fullScreen = false;
+    static inline int _reservedBottom = 0;
 };
 
 inline void Screen::SetSize(int width, int height) {

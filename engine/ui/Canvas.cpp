@@ -55,17 +55,20 @@ RectTransform& Canvas::rectTransform() {
 }
 
 void Canvas::FitToScreen(glm::vec2 screenSize) {
+    // Above the reserved band, unless this canvas covers it.
+    const float reserved = _ignoresReservedArea ? 0.0f : Screen::contentArea().y;
+    const glm::vec2 area(screenSize.x, screenSize.y - reserved);
     const auto* scaler = GetComponent<CanvasScaler>();
-    _scaleFactor = scaler ? scaler->ScaleFor(screenSize) : 1.0f;
+    _scaleFactor = scaler ? scaler->ScaleFor(area) : 1.0f;
     RectTransform& rect = rectTransform();
-    const glm::vec2 size = screenSize / _scaleFactor;
+    const glm::vec2 size = area / _scaleFactor;
     if (rect.sizeDelta() != size || rect.pivot() != glm::vec2(0.5f)) {
         rect.SetPivot({0.5f, 0.5f});
         rect.SetSizeDelta(size);
     }
     // One world unit is one pixel under an overlay canvas: hit tests compare screen points.
     Transform& t = transform();
-    const glm::vec3 centre(screenSize * 0.5f, 0.0f);
+    const glm::vec3 centre(area.x * 0.5f, reserved + area.y * 0.5f, 0.0f);
     if (t.localPosition() != centre) t.SetLocalPosition(centre);
     if (t.localScale() != glm::vec3(_scaleFactor)) t.SetLocalScale(glm::vec3(_scaleFactor));
     if (t.localRotation() != glm::quat(1, 0, 0, 0)) t.SetLocalRotation(glm::quat(1, 0, 0, 0));

@@ -32,6 +32,11 @@ public:
     bool takesPresses() const;
     void SetTakesPresses(bool takes) { _takesPresses = takes ? 1 : 0; }
 
+    // An overlay root lays itself out above the screen's reserved band unless it ignores it
+    // (the banner that covers the band, a full-screen ad).
+    bool ignoresReservedArea() const { return _ignoresReservedArea; }
+    void SetIgnoresReservedArea(bool ignores) { _ignoresReservedArea = ignores; }
+
     // Screen pixels per canvas unit (overlay roots; 1 otherwise).
     float scaleFactor() const { return _scaleFactor; }
     // No canvas above it: it is drawn on its own.
@@ -65,5 +70,6 @@ private:
     int8_t _takesPresses = -1;  // unset: follows the render mode
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     bool _overrideSorting = false;
+    bool _ignoresReservedArea = false;
     bool _awake = false;
 };

@@ -153,7 +153,9 @@ void GameManager::NextLevel() {
     ReloadSceneNow();
 }
 
-void GameManager::DrawIt() {
+void GameManager::DrawIt() { OpenDrawIt(); }
+
+void GameManager::OpenDrawIt() {
     DrawItBridgeCacheManager::TurnOnDrawSceneAlreadySeen();
     SceneManager::LoadScene("DrawItScene");
 }

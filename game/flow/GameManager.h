@@ -52,6 +52,8 @@ public:
     void ReloadSceneWithDelay(float delaySeconds);
     void NextLevel();
     void DrawIt();
+    // What DrawIt() does, for callers outside the melting scene (the DrawIt scene's reward).
+    static void OpenDrawIt();
     void AddCoins(int coins, bool countAmongGainedCoins);
     void OnMainTargetGenerated(int numberOfTargets);
     void OnHardTargetGenerated(int numberOfTargets);

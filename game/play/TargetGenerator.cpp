@@ -95,19 +95,24 @@ void TargetGenerator::Generate() {
     _currentHp.assign(cells, 0.0f);
     _flags.assign(cells, 0);
     _canvas.Create(_width, _height, _cellTexture.get());
-    const std::vector<Color32> pixels = texture->GetPixels32();
+    // Straight from the texture's rows when it holds RGBA bytes (an Alpha8 texture is read
+    // through its own conversion).
+    std::vector<uint8_t> converted;
+    const uint8_t* rgba = texture->data().data();
+    if (texture->format() != TextureFormat::RGBA32) {
+        for (const Color32& c : texture->GetPixels32()) converted.insert(converted.end(), {c.r, c.g, c.b, c.a});
+        rgba = converted.data();
+    }
     int count = 0;
-    for (int x = 0; x < _width; ++x) {
-        for (int y = 0; y < _height; ++y) {
-            const Color32 pixel = pixels[static_cast<size_t>(y) * _width + x];
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            const uint8_t* p = rgba + (static_cast<size_t>(y) * _width + x) * 4;
+            const Color32 pixel(p[0], p[1], p[2], p[3]);
             if (pixel.a == 0) continue;
             const size_t i = Index(x, y);
             _originalColors[i] = pixel;
             _currentHp[i] = _hp;
             _flags[i] = Made | Alive | Reachable;
-            // A cell is drawn on the grid, untilted and unscaled; its noise is still drawn so
-            // that seeded runs keep their sequence.
-            for (int draw = 0; draw < 6; ++draw) Random::value();
             _canvas.Paint(x, y, pixel);
             ++count;
         }
@@ -116,6 +121,9 @@ void TargetGenerator::Generate() {
         for (int x = 0; x < _width; ++x)
             for (int y = 0; y < _height; ++y)
                 if (HasTarget(x, y)) DisableColliderIfOnBorder(*texture, x, y);
+    // A cell is drawn on the grid, untilted and unscaled; its six draws of noise (tilt and size)
+    // are still taken from the shared generator, so that seeded runs keep their sequence.
+    Random::Generator().discard(6ull * static_cast<unsigned long long>(count));
     _made = _alive = count;
     _canvas.Apply();
     BuildRenderer();
@@ -208,7 +216,7 @@ void TargetGenerator::UpdateRegeneration() {
         const size_t i = static_cast<size_t>(_working[j]);
         if (_flags[i] & Damaged) _flags[i] &= static_cast<uint8_t>(~Damaged);
         else if (_regeneration > 0.0f && _hp > _currentHp[i])
-            ChangeHealth(i, static_cast<int>(i / _height), static_cast<int>(i % _height), step);
+            ChangeHealth(i, static_cast<int>(i % _width), static_cast<int>(i / _width), step);
         if (CellHasWork(i)) {
             ++j;
             continue;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/ads/sdk/AdTypes.h"
+
 namespace TremoGameKit::Ads {
 
 // Why an ad failed to load or show, as the ads SDK reports it.
@@ -15,6 +17,14 @@ public:
           _message(std::move(message)),
           _mediationAdapterClassName(std::move(mediationAdapterClassName)),
           _responseId(std::move(responseId)) {}
+
+    // A load error carries the response it came from; a show error does not.
+    static AdError FromLoadError(const AdNetworkSdk::AdError& error) {
+        return AdError(error.code, error.domain, error.message, error.mediationAdapterClassName, error.responseId);
+    }
+    static AdError FromShowError(const AdNetworkSdk::AdError& error) {
+        return AdError(error.code, error.domain, error.message);
+    }
 
     int32_t Code() const { return _code; }
     const std::string& Domain() const { return _domain; }
@@ -32,5 +42,10 @@ private:
 
 // How exact a reported ad revenue is.
 enum class PrecisionType : int32_t { Unknown = 0, Estimated = 1, PublisherProvided = 2, Precise = 3 };
+
+// The SDK reports 1, 2 or 3 for the members of those values; anything else is unknown.
+constexpr PrecisionType PrecisionTypeFrom(int32_t sdkPrecision) {
+    return sdkPrecision >= 1 && sdkPrecision <= 3 ? static_cast<PrecisionType>(sdkPrecision) : PrecisionType::Unknown;
+}
 
 }  // namespace TremoGameKit::Ads

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <variant>
 
-#include "kit/ads/AdError.h"
+#include "kit/ads/FullScreenAdStatus.h"
 
 namespace TremoGameKit::Ads {
 
 // How a rewarded ad was dismissed: with or without the reward.
 struct RewardedAdClosedStatus {
-    struct Closed {};
+    struct Closed {
+        static constexpr const char* Name = "Closed";
+    };
     struct ClosedWithReward {
+        static constexpr const char* Name = "ClosedWithReward";
         std::string Type;
         double Amount = 0.0;
     };
@@ -19,32 +21,15 @@ struct RewardedAdClosedStatus {
     std::variant<Closed, ClosedWithReward> value;
 
     bool IsClosedWithReward() const { return std::holds_alternative<ClosedWithReward>(value); }
+    const ClosedWithReward* Reward() const { return std::get_if<ClosedWithReward>(&value); }
+    const char* Name() const { return IsClosedWithReward() ? ClosedWithReward::Name : Closed::Name; }
 };
 
+// The rewarded interstitial's close says the same.
+using RewardedInterstitialAdClosedStatus = RewardedAdClosedStatus;
+
+struct RewardedAdTag {};
 // One status on the stream of a rewarded show request.
-struct RewardedAdStatus {
-    struct AdAlreadyRunning {};
-    struct AdNotReady {};
-    struct AdOpening {};
-    struct AdRecordImpression {};
-    struct PaidEvent {
-        PrecisionType Precision = PrecisionType::Unknown;
-        int64_t Value = 0;
-        std::string CurrencyCode;
-    };
-    struct AdFailedToShow {
-        AdError Error;
-    };
-    struct AdClosed {
-        RewardedAdClosedStatus Status;
-    };
-
-    std::variant<AdAlreadyRunning, AdNotReady, AdOpening, AdRecordImpression, PaidEvent, AdFailedToShow, AdClosed> value;
-
-    template <class Member>
-    const Member* As() const {
-        return std::get_if<Member>(&value);
-    }
-};
+using RewardedAdStatus = FullScreenAdStatus<RewardedAdTag, RewardedAdClosedStatus>;
 
 }  // namespace TremoGameKit::Ads

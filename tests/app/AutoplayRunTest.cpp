@@ -77,7 +77,8 @@ protected:
                 continue;
             }
             EXPECT_EQ(open, "level_started_" + std::to_string(n)) << name << " ends an attempt it did not start";
-            open.clear();
+            // A failure may be continued after a rewarded video: the same attempt plays on.
+            if (kind != "level_failed_") open.clear();
             if (kind == "level_completed_") {
                 ++completed;
                 next = n + 1;

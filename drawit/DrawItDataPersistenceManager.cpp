@@ -1,0 +1,5 @@
+#include "drawit/DrawItDataPersistenceManager.h"
+
+DrawItDataPersistenceManager::Board DrawItDataPersistenceManager::LoadDrawItLevelData(DrawItLevelId /*id*/) const {
+    return {};
+}
