@@ -106,7 +106,8 @@ void BuildGameScene(Scene& scene) {
     const glm::vec2 centre{0.0f, (GameSceneLayout::PictureBottom + GameSceneLayout::ScreenBottom +
                                   GameSceneLayout::PictureHeight + 1.0f) * 0.5f};
     BuildCameraRig({.pictureCentre = {centre, 0.0f},
-                    .victorySpawnPoint = {picture.origin + picture.size * glm::vec2(0.5f, 1.0f), -1.0f}});
+                    .victorySpawnPoint = {picture.origin + picture.size * glm::vec2(0.5f, 1.0f), -1.0f},
+                    .pictureBounds = {picture.origin.x, picture.origin.y, picture.size.x, picture.size.y}});
     CreateWith<AchievementManager>("AchievementManager", SkinUnlockedPanelTemplate());
     BuildPictureRig(picture);
     CreateWith<BombGenerator>("BombGenerator");
