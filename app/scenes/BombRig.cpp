@@ -33,8 +33,9 @@ using W = ScreenWidgets;
 constexpr int kBombOrder = PlayLayers::HardPictureOrder + 1;
 constexpr int kEffectOrder = PlayLayers::FlameOrder;
 constexpr int kPointerScreenOrder = 9;
-// Falling bombs start this far above the picture's top edge, out of the menu's view.
-constexpr float kLaneHeight = 4.0f;
+// Falling bombs start this far above the picture's top edge, out of view even when the play
+// camera has risen as far as its confiner lets it.
+constexpr float kLaneHeight = 12.0f;
 
 Template<BombParticle> PartTemplate() {
     auto texture = Texture2D::LoadResource("sprites/target_pixel");

@@ -40,14 +40,16 @@ VirtualCamera* BuildVirtualCamera(const char* name, Transform* parent, float siz
     return camera;
 }
 
-// Frames a target group, zooming to keep it in view within the given lens range.
-VirtualCamera* BuildGroupCamera(const char* name, Transform* parent, TargetGroup& group, float minSize, float maxSize,
-                                float damping) {
-    VirtualCamera* camera = BuildVirtualCamera(name, parent, minSize);
+// Follows a target group at a fixed zoom: the weapon may wander within a dead zone before the
+// camera moves, and the camera never moves so far that the picture leaves its part of the screen.
+VirtualCamera* BuildGroupCamera(const char* name, Transform* parent, TargetGroup& group, float size,
+                                glm::vec2 deadZone, float damping, Rect picture, Rect area) {
+    VirtualCamera* camera = BuildVirtualCamera(name, parent, size);
     camera->SetFollow(&group.transform());
-    camera->SetGroupFraming(true, 0.1f);
-    camera->SetLensLimits(minSize, maxSize);
+    camera->SetGroupFraming(false);
+    camera->SetDeadZone(deadZone);
     camera->SetDamping(damping);
+    camera->SetConfiner(picture, area);
     return camera;
 }
 
@@ -75,11 +77,15 @@ CameraController* BuildCameraRig(const CameraRigShape& shape) {
     TargetGroup* menuGroup = BuildTargetGroup("MenuTargetGroup", rigTransform);
     TargetGroup* followGroup = BuildTargetGroup("FollowTargetGroup", rigTransform);
 
-    VirtualCamera* onTarget = BuildVirtualCamera("CM FocusOnTarget", rigTransform, shape.pictureFraming);
+    using F = CameraRigFraming;
+    VirtualCamera* onTarget = BuildVirtualCamera("CM FocusOnTarget", rigTransform, F::MenuSize);
     onTarget->transform().SetPosition(shape.pictureCentre + glm::vec3(0.0f, 0.0f, -kCameraDistance));
+    onTarget->SetConfiner(shape.pictureBounds, F::MenuArea);
     onTarget->SetPriority(11);
-    VirtualCamera* onWeapon = BuildGroupCamera("CM FocusOnWeapon", rigTransform, *menuGroup, 5.5f, 8.0f, 0.0f);
-    VirtualCamera* follow = BuildGroupCamera("CM Follow", rigTransform, *followGroup, 8.5f, shape.pictureFraming, 0.35f);
+    VirtualCamera* onWeapon = BuildGroupCamera("CM FocusOnWeapon", rigTransform, *menuGroup, F::MenuSize,
+                                               {3.0f, 3.0f}, 0.0f, shape.pictureBounds, F::MenuArea);
+    VirtualCamera* follow = BuildGroupCamera("CM Follow", rigTransform, *followGroup, F::PlaySize, {1.5f, 2.0f},
+                                             0.35f, shape.pictureBounds, F::PlayArea);
 
     auto* selector = rig->AddComponent<AnimatorCameraSelector>();
     selector->SetAnimator(animator);

@@ -1,6 +1,10 @@
 #include "engine/platform/Window.h"
 
 #include <cstring>
+#include <string_view>
+
+#include <dlfcn.h>
+#include <link.h>
 #include <string>
 
 #include <SDL.h>
@@ -38,6 +42,25 @@ bool OnlyAnInvisibleDriver() {
 
 Window::Window(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) {}
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver keeps a few bytes from its start-up to the end, and is unloaded at exit before the
+// leak check runs, which then cannot name it. Kept loaded, it is named, and its suppression (a
+// system library's) applies.
+int KeepDriverLoaded(dl_phdr_info* info, size_t, void*) {
+    const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+    if (name.find("_dri.so") != std::string_view::npos || name.find("libgallium") != std::string_view::npos)
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+void KeepGlDriverLoaded() { dl_iterate_phdr(&KeepDriverLoaded, nullptr); }
+#else
+void KeepGlDriverLoaded() {}
+#endif
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse stays a mouse; touches come as touches
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -66,6 +89,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(handles->window, handles->context);
+    KeepGlDriverLoaded();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     std::unique_ptr<Window> window(new Window(std::move(handles)));
     window->_fullscreen = options.fullscreen;

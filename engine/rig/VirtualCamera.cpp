@@ -84,11 +84,40 @@ float VirtualCamera::FramedFieldOfView(float aspect) const {
     return std::clamp(fov, _minFieldOfView, _maxFieldOfView);
 }
 
+void VirtualCamera::SetConfiner(Rect bounds, Rect viewportArea) {
+    _confinerBounds = bounds;
+    _confinerArea = viewportArea;
+    _confined = true;
+}
+
+glm::vec3 VirtualCamera::OutsideDeadZone(glm::vec3 goal, glm::vec3 current) const {
+    if (!_placed || (_deadZone.x <= 0.0f && _deadZone.y <= 0.0f)) return goal;
+    const glm::quat r = _state.rotation;
+    const glm::vec3 right = r * glm::vec3(1, 0, 0), up = r * glm::vec3(0, 1, 0);
+    const glm::vec3 gap = goal - current;
+    // Only what lies beyond the zone moves the camera; depth is followed as it is.
+    auto beyond = [](float d, float zone) { return d > zone ? d - zone : (d < -zone ? d + zone : 0.0f); };
+    const float x = glm::dot(gap, right), y = glm::dot(gap, up);
+    return goal - right * (x - beyond(x, _deadZone.x)) - up * (y - beyond(y, _deadZone.y));
+}
+
+glm::vec3 VirtualCamera::Confined(glm::vec3 position, float aspect) const {
+    if (!_confined || !_state.lens.orthographic || aspect <= 0.0f) return position;
+    const glm::vec2 half{_state.lens.orthographicSize * aspect, _state.lens.orthographicSize};
+    const glm::vec2 areaMin = _confinerArea.min(), areaMax = _confinerArea.max();
+    const glm::vec2 lo = _confinerBounds.max() + half * (glm::vec2(1.0f) - 2.0f * areaMax);
+    const glm::vec2 hi = _confinerBounds.min() + half * (glm::vec2(1.0f) - 2.0f * areaMin);
+    for (int axis = 0; axis < 2; ++axis)
+        position[axis] = lo[axis] <= hi[axis] ? std::clamp(position[axis], lo[axis], hi[axis])
+                                              : (lo[axis] + hi[axis]) * 0.5f;
+    return position;
+}
+
 const CameraState& VirtualCamera::UpdateState(float deltaTime, float aspect) {
     Transform& t = transform();
     glm::vec3 position = t.position();
     if (_follow) {
-        const glm::vec3 goal = FollowPoint();
+        const glm::vec3 goal = OutsideDeadZone(FollowPoint(), position);
         const float keep = _placed && _damping > 0.0f ? std::exp(-deltaTime / _damping) : 0.0f;
         position = glm::mix(goal, position, keep);
         t.SetPosition(position);
@@ -104,6 +133,11 @@ const CameraState& VirtualCamera::UpdateState(float deltaTime, float aspect) {
     if (_adjustLens && aspect > 0.0f) {
         if (_lens.orthographic) _state.lens.orthographicSize = FramedOrthographicSize(aspect);
         else _state.lens.fieldOfView = FramedFieldOfView(aspect);
+    }
+    if (_confined) {
+        const glm::vec3 confined = Confined(position, aspect);
+        if (confined != position) t.SetPosition(confined);
+        _state.position = confined;
     }
     return _state;
 }

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Rect.h"
 #include "engine/rig/CameraState.h"
 
 // A camera position the main camera can take: the brain on the main camera shows the enabled
@@ -39,6 +42,14 @@ public:
                        float maxFieldOfView = 120.0f);
     bool adjustsLensToGroup() const { return _adjustLens; }
 
+    // Dead zone: the followed point may move this far (world units, either way on the camera's
+    // X and Y) from the camera's centre before the camera follows it.
+    void SetDeadZone(glm::vec2 halfSize) { _deadZone = glm::max(halfSize, glm::vec2(0.0f)); }
+    // Confiner (orthographic lenses): the camera moves only so far that the world rectangle
+    // `bounds` stays inside the part `viewportArea` (viewport fractions) of its view; a rectangle
+    // too big for that part is centred on it.
+    void SetConfiner(Rect bounds, Rect viewportArea);
+
     // Works out this frame's state for a screen of `aspect` (width / height) and moves the
     // camera object there.
     const CameraState& UpdateState(float deltaTime, float aspect);
@@ -52,6 +63,8 @@ private:
     glm::vec3 FollowPoint() const;
     float FramedOrthographicSize(float aspect) const;
     float FramedFieldOfView(float aspect) const;
+    glm::vec3 OutsideDeadZone(glm::vec3 goal, glm::vec3 current) const;
+    glm::vec3 Confined(glm::vec3 position, float aspect) const;
 
     Ref<Transform> _follow;
     Ref<Transform> _lookAt;
@@ -67,5 +80,9 @@ private:
     float _maxFieldOfView = 120.0f;
     int _priority = 10;
     bool _adjustLens = true;
+    glm::vec2 _deadZone{0.0f};
+    Rect _confinerBounds;
+    Rect _confinerArea;
+    bool _confined = false;
     bool _placed = false;  // the first update snaps to the goal
 };

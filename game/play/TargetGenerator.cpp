@@ -104,8 +104,8 @@ void TargetGenerator::Generate() {
         rgba = converted.data();
     }
     int count = 0;
-    for (int x = 0; x < _width; ++x) {
-        for (int y = 0; y < _height; ++y) {
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
             const uint8_t* p = rgba + (static_cast<size_t>(y) * _width + x) * 4;
             const Color32 pixel(p[0], p[1], p[2], p[3]);
             if (pixel.a == 0) continue;
@@ -216,7 +216,7 @@ void TargetGenerator::UpdateRegeneration() {
         const size_t i = static_cast<size_t>(_working[j]);
         if (_flags[i] & Damaged) _flags[i] &= static_cast<uint8_t>(~Damaged);
         else if (_regeneration > 0.0f && _hp > _currentHp[i])
-            ChangeHealth(i, static_cast<int>(i / _height), static_cast<int>(i % _height), step);
+            ChangeHealth(i, static_cast<int>(i % _width), static_cast<int>(i / _width), step);
         if (CellHasWork(i)) {
             ++j;
             continue;

@@ -105,7 +105,7 @@ private:
         if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
         return _flags[Index(x, y)];
     }
-    size_t Index(int x, int y) const { return static_cast<size_t>(x) * _height + y; }
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * _width + x; }
     void Generate();
     void BuildRenderer();
     void ChangeHealth(size_t index, int x, int y, float hpAmount);
@@ -120,7 +120,8 @@ private:
     Template<FluidParticle> _fluidParticleTemplate;
     std::shared_ptr<::Texture2D> _cellTexture;
     int _sortingOrder = 0;
-    // x-major: [x * height + y]
+    // Row by row, [y * width + x], as the texture: a flame's slice of the picture is a few runs
+    // of neighbouring cells
     std::vector<Color> _originalColors;  // as read: no conversion on the flame's path
     std::vector<float> _currentHp;
     std::vector<uint8_t> _flags;

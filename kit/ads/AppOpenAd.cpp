@@ -20,18 +20,18 @@ void AppOpenAd::LoadAppOpenAd() {
     auto alive = this->alive();
     // The running platform's unit, portrait.
     FullScreenAd::Load(AdFormat::AppOpen, AdsKitSettings::Instance().AdMobAppOpenAdUnitId(),
-                       [this, alive](std::shared_ptr<FullScreenAd> ad, std::optional<AdNetworkSdk::AdError> sdkError) {
+                       [this, alive, post = Poster()](std::shared_ptr<FullScreenAd> ad, std::optional<AdNetworkSdk::AdError> sdkError) {
                            if (!alive.lock()) return;
                            if (sdkError) {
                                AdError error = AdError::FromLoadError(*sdkError);
-                               return OnMain([this, error] { SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}}); });
+                               return post([this, error] { SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}}); });
                            }
                            {
                                std::lock_guard lock(_adMutex);
                                _ad = std::move(ad);
                                _loadTime = _utcNow();
                            }
-                           OnMain([this] { SubmitLoading({AdLoadingStatus::AdLoaded{}}); });
+                           post([this] { SubmitLoading({AdLoadingStatus::AdLoaded{}}); });
                        });
 }
 
@@ -47,29 +47,30 @@ void AppOpenAd::ClearAd() {
 }
 
 void AppOpenAd::AttachHandlers(FullScreenAd& ad) {
+    auto post = Poster();
     FullScreenAd::Handlers on;
-    on.onClosed = [this] {
-        OnMain([this] {
+    on.onClosed = [this, post] {
+        post([this] {
             SubmitCurrent({Status::AdClosed{}});
             ClearAd();
             CompleteCurrent();
             LoadAppOpenAd();
         });
     };
-    on.onFailedToShow = [this](const AdNetworkSdk::AdError& sdkError) {
+    on.onFailedToShow = [this, post](const AdNetworkSdk::AdError& sdkError) {
         AdError error = AdError::FromShowError(sdkError);
-        OnMain([this, error] {
+        post([this, error] {
             SubmitCurrent({Status::AdFailedToShow{error}});
             CompleteCurrent();
             ClearAd();
             LoadAppOpenAd();
         });
     };
-    on.onOpening = [this] { OnMain([this] { SubmitCurrent({Status::AdOpening{}}); }); };
-    on.onImpression = [this] { OnMain([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
-    on.onPaid = [this](const AdNetworkSdk::AdValue& value) {
+    on.onOpening = [this, post] { post([this] { SubmitCurrent({Status::AdOpening{}}); }); };
+    on.onImpression = [this, post] { post([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
+    on.onPaid = [this, post](const AdNetworkSdk::AdValue& value) {
         Status::PaidEvent paid{PrecisionTypeFrom(value.precision), value.valueMicros, value.currencyCode};
-        OnMain([this, paid] { SubmitCurrent({paid}); });
+        post([this, paid] { SubmitCurrent({paid}); });
     };
     ad.SetHandlers(std::move(on));
 }

@@ -47,7 +47,10 @@ protected:
     }
     void SubmitLoading(AdLoadingStatus status) { _loadingSubject->Submit(status); }
 
-    void OnMain(std::function<void()> work) const { _handoff.Post(std::move(work)); }
+    // For the SDK's thread: hands work over without touching the unit, which may be going away.
+    auto Poster() const {
+        return [alive = _handoff.alive()](std::function<void()> work) { MainThreadHandoff::Post(alive, std::move(work)); };
+    }
     std::weak_ptr<const char> alive() const { return _handoff.alive(); }
 
     // A failed load comes back after a growing wait instead of at once: offline, six units would

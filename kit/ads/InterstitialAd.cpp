@@ -27,36 +27,37 @@ void InterstitialAd::InitInterstitialAd() {
 }
 
 void InterstitialAd::AttachHandlers() {
+    auto post = Poster();
     FullScreenAd::Handlers on;
-    on.onLoaded = [this] {
-        OnMain([this] {
+    on.onLoaded = [this, post] {
+        post([this] {
             LoadSucceeded();
             SubmitLoading({AdLoadingStatus::AdLoaded{}});
         });
     };
-    on.onFailedToLoad = [this](const AdNetworkSdk::AdError& sdkError) {
+    on.onFailedToLoad = [this, post](const AdNetworkSdk::AdError& sdkError) {
         AdError error = AdError::FromLoadError(sdkError);
-        OnMain([this, error] {
+        post([this, error] {
             SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}});
             RetryLater([this] { InitInterstitialAd(); });
         });
     };
-    on.onOpening = [this] { OnMain([this] { SubmitCurrent({Status::AdOpening{}}); }); };
-    on.onImpression = [this] { OnMain([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
-    on.onPaid = [this](const AdNetworkSdk::AdValue& value) {
+    on.onOpening = [this, post] { post([this] { SubmitCurrent({Status::AdOpening{}}); }); };
+    on.onImpression = [this, post] { post([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
+    on.onPaid = [this, post](const AdNetworkSdk::AdValue& value) {
         Status::PaidEvent paid{PrecisionTypeFrom(value.precision), value.valueMicros, value.currencyCode};
-        OnMain([this, paid] { SubmitCurrent({paid}); });
+        post([this, paid] { SubmitCurrent({paid}); });
     };
-    on.onClosed = [this] {
-        OnMain([this] {
+    on.onClosed = [this, post] {
+        post([this] {
             SubmitCurrent({Status::AdClosed{}});
             CompleteCurrent();
             InitInterstitialAd();
         });
     };
-    on.onFailedToShow = [this](const AdNetworkSdk::AdError& sdkError) {
+    on.onFailedToShow = [this, post](const AdNetworkSdk::AdError& sdkError) {
         AdError error = AdError::FromShowError(sdkError);
-        OnMain([this, error] {
+        post([this, error] {
             SubmitCurrent({Status::AdFailedToShow{error}});
             CompleteCurrent();
             InitInterstitialAd();

@@ -27,40 +27,41 @@ void RewardedAd::InitRewardedAd() {
 
 void RewardedAd::AttachHandlers() {
     auto alive = this->alive();
+    auto post = Poster();
     FullScreenAd::Handlers on;
-    on.onLoaded = [this] {
-        OnMain([this] {
+    on.onLoaded = [this, post] {
+        post([this] {
             LoadSucceeded();
             SubmitLoading({AdLoadingStatus::AdLoaded{}});
         });
     };
-    on.onFailedToLoad = [this](const AdNetworkSdk::AdError& sdkError) {
+    on.onFailedToLoad = [this, post](const AdNetworkSdk::AdError& sdkError) {
         AdError error = AdError::FromLoadError(sdkError);
-        OnMain([this, error] {
+        post([this, error] {
             SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}});
             RetryLater([this] { InitRewardedAd(); });
         });
     };
-    on.onOpening = [this, alive] {
+    on.onOpening = [this, post, alive] {
         if (!alive.lock()) return;
         _reward.Clear();
-        OnMain([this] { SubmitCurrent({Status::AdOpening{}}); });
+        post([this] { SubmitCurrent({Status::AdOpening{}}); });
     };
-    on.onImpression = [this] { OnMain([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
-    on.onPaid = [this](const AdNetworkSdk::AdValue& value) {
+    on.onImpression = [this, post] { post([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
+    on.onPaid = [this, post](const AdNetworkSdk::AdValue& value) {
         Status::PaidEvent paid{PrecisionTypeFrom(value.precision), value.valueMicros, value.currencyCode};
-        OnMain([this, paid] { SubmitCurrent({paid}); });
+        post([this, paid] { SubmitCurrent({paid}); });
     };
-    on.onReward = [this, alive](const AdNetworkSdk::Reward& reward) {
+    on.onReward = [this, post, alive](const AdNetworkSdk::Reward& reward) {
         if (alive.lock()) _reward.Store({reward.type, reward.amount});
     };
-    on.onClosed = [this, alive] {
+    on.onClosed = [this, post, alive] {
         if (!alive.lock()) return;
-        _reward.Closed([this] { OnMain([this] { ResolveAdClosed(); }); });
+        _reward.Closed([this, post] { post([this] { ResolveAdClosed(); }); });
     };
-    on.onFailedToShow = [this](const AdNetworkSdk::AdError& sdkError) {
+    on.onFailedToShow = [this, post](const AdNetworkSdk::AdError& sdkError) {
         AdError error = AdError::FromShowError(sdkError);
-        OnMain([this, error] {
+        post([this, error] {
             SubmitCurrent({Status::AdFailedToShow{error}});
             CompleteCurrent();
             InitRewardedAd();

@@ -27,46 +27,47 @@ void RewardedInterstitialAd::LoadRewardedInterstitialAd() {
     SubmitLoading({AdLoadingStatus::AdLoading{}});
     auto alive = this->alive();
     FullScreenAd::Load(AdFormat::RewardedInterstitial, unitId,
-                       [this, alive](std::shared_ptr<FullScreenAd> ad, std::optional<AdNetworkSdk::AdError> sdkError) {
+                       [this, alive, post = Poster()](std::shared_ptr<FullScreenAd> ad, std::optional<AdNetworkSdk::AdError> sdkError) {
                            if (!alive.lock()) return;
                            if (sdkError) {
                                AdError error = AdError::FromLoadError(*sdkError);
-                               return OnMain([this, error] { SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}}); });
+                               return post([this, error] { SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}}); });
                            }
                            AttachHandlers(*ad);
                            {
                                std::lock_guard lock(_adMutex);
                                _ad = std::move(ad);
                            }
-                           OnMain([this] { SubmitLoading({AdLoadingStatus::AdLoaded{}}); });
+                           post([this] { SubmitLoading({AdLoadingStatus::AdLoaded{}}); });
                        });
 }
 
 void RewardedInterstitialAd::AttachHandlers(FullScreenAd& ad) {
     auto alive = this->alive();
+    auto post = Poster();
     FullScreenAd::Handlers on;
-    on.onPaid = [this](const AdNetworkSdk::AdValue& value) {
+    on.onPaid = [this, post](const AdNetworkSdk::AdValue& value) {
         Status::PaidEvent paid{PrecisionTypeFrom(value.precision), value.valueMicros, value.currencyCode};
-        OnMain([this, paid] { SubmitCurrent({paid}); });
+        post([this, paid] { SubmitCurrent({paid}); });
     };
-    on.onFailedToShow = [this](const AdNetworkSdk::AdError& sdkError) {
+    on.onFailedToShow = [this, post](const AdNetworkSdk::AdError& sdkError) {
         AdError error = AdError::FromShowError(sdkError);
-        OnMain([this, error] {
+        post([this, error] {
             SubmitCurrent({Status::AdFailedToShow{error}});
             CompleteCurrent();
             LoadRewardedInterstitialAd();
         });
     };
-    on.onOpening = [this, alive] {
+    on.onOpening = [this, post, alive] {
         if (!alive.lock()) return;
         _reward.Clear();
-        OnMain([this] { SubmitCurrent({Status::AdOpening{}}); });
+        post([this] { SubmitCurrent({Status::AdOpening{}}); });
     };
-    on.onClosed = [this, alive] {
+    on.onClosed = [this, post, alive] {
         if (!alive.lock()) return;
-        _reward.Closed([this] { OnMain([this] { ResolveAdClosed(); }); });
+        _reward.Closed([this, post] { post([this] { ResolveAdClosed(); }); });
     };
-    on.onImpression = [this] { OnMain([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
+    on.onImpression = [this, post] { post([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
     ad.SetHandlers(std::move(on));
 }
 

@@ -8,6 +8,7 @@
 #include "game/settings/DebugSettings.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/LevelSettings.h"
+#include "game/ui/VideoNotReadyToast.h"
 #include "kit/ads/AdsKit.h"
 #include "kit/ads/sdk/BannerStrip.h"
 #include "tests/kit/ads/AdsFixture.h"
@@ -106,6 +107,20 @@ TEST_F(AdsManagerTest, ARequestThatFindsNoAdGoesOnAtOnceAndRestartsTheWait) {
     EXPECT_EQ(ads->ShowRewardedVideo(RewardedAdUnitId::CONTINUE, "continue"), nullptr);
     EXPECT_EQ(notReady, Names{"continue"});
     EXPECT_EQ(seen_.size(), 1u);
+}
+
+TEST_F(AdsManagerTest, APressThatGetsNoVideoShowsTheNoteBriefly) {
+    Start(true, 30.0f, 0.0f);
+    GameObject* note = GameObject::Create("Note");
+    auto* toast = GameObject::Create("Toast")->AddComponent<VideoNotReadyToast>(note);
+    Frames(1);
+    EXPECT_FALSE(toast->showing());
+    EXPECT_EQ(ads->ShowRewardedVideo(RewardedAdUnitId::UPGRADE, "upgrade"), nullptr);
+    EXPECT_TRUE(toast->showing());
+    Time::Stop(TimeStopReason::Pause);  // it counts real time: a paused game still loses the note
+    Seconds(VideoNotReadyToast::ShowSeconds + 0.1f);
+    Time::Resume(TimeStopReason::Pause);
+    EXPECT_FALSE(toast->showing());
 }
 
 TEST_F(AdsManagerTest, ARequestMeetingARunningInterstitialGoesOnAtOnce) {
