@@ -38,14 +38,16 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
+#include "engine/rig/VirtualCameraRegistry.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/settings/SettingsAssets.h"
 
 namespace {
@@ -199,7 +201,9 @@ void Prepare(Engine& engine) {
     settings["Levels"] = {"drawit/Bench"};
     settings["CameraLevelStartedDuration"] = 1e6;
     SettingsAssets::Provide("DrawItGameSettings", settings);
-    InputSystem::Install(engine);
+    InputSystem::Install(engine);  // the systems the game installs
+    engine.AddSystem<UiSystem>();
+    engine.AddSystem<VirtualCameraRegistry>();
     TweenManager::Instance();
     RegisterScenes(engine.scenes(), "DrawItScene");
     engine.scenes().LoadNow(0);

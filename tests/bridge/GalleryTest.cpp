@@ -14,9 +14,11 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/rig/VirtualCameraRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flow/CacheManager.h"
 #include "tests/game/ui/ScreensFixture.h"
 
@@ -205,9 +207,11 @@ protected:
     }
     void LaunchInWindow() {
         engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-        render = &RenderSystem::Install(*engine, false, WindowOptions{.vsync = false, .hidden = true});
-        InputSystem::Install(*engine);
+        InputSystem::Install(*engine);  // the game's systems, in its order
+        engine->AddSystem<UiSystem>();
+        engine->AddSystem<VirtualCameraRegistry>();
         TweenManager::Instance();
+        render = &RenderSystem::Install(*engine, false, WindowOptions{.vsync = false, .hidden = true});
         RegisterScenes(engine->scenes(), "GameScene");
         engine->scenes().LoadNow(0);
         WaitForMenu();
