@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -67,7 +68,9 @@ int GameApp::Run(const char* /*argv0*/) {
     QuitSignals::Install();
 
     Engine engine({.fixedFrameTime = _options.fixedDt});
-    RenderSystem& render = RenderSystem::Install(engine, _options.headless, WindowOptions{.icon = "app/icon_128"});
+    WindowOptions window{.icon = "app/icon_128"};
+    if (int w = 0, h = 0; std::sscanf(_options.windowSize.c_str(), "%dx%d", &w, &h) == 2) window.width = w, window.height = h;
+    RenderSystem& render = RenderSystem::Install(engine, _options.headless, window);
     Application::SetHeadless(render.headless());
     InputSystem::Install(engine);
     AudioSystem::Install(engine, render.headless());
