@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/GalleryScreens.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "app/scenes/SkinScreens.h"
 #include "engine/anim/Animator.h"
@@ -309,6 +310,7 @@ MenuParts BuildMenu() {
     menu.upgradePanel = BuildUpgradePanel(t, menu.upgradeClose);
     menu.settingsButton = W::MakeIconButton("SettingsButton", t, kTopLeft, 116, {28, -170}, "ui/icon_settings",
                                             {0.0f, 0.0f, 0.0f, 0.35f});
+    GalleryScreens::AddGalleryButton(t);
     return menu;
 }
 
@@ -400,6 +402,7 @@ Canvas* BuildLevelCompleted(Button*& standardButton) {
     screenLogic->onCompleteWithMoreCoins.Add([] {
         if (GameManager* game = ObjectExtensions::GameManager(nullptr)) game->NextLevel();
     });
+    GalleryScreens::AddDrawItPanel(t, -700);
     return screen;
 }
 
@@ -432,6 +435,7 @@ Canvas* BuildLevelFailed() {
     FailureButtons buttons = FailureScreen(screen->transform(), -160);
     OnClick(buttons.refuel, &GameManager::ContinueLevel);
     OnClick(buttons.retry, &GameManager::ReloadSceneNow);
+    GalleryScreens::AddDrawItPanel(screen->transform(), -640);
     return screen;
 }
 
@@ -447,6 +451,7 @@ Canvas* BuildLevelFailedSkinProgress(Button*& retry, Button*& refuel, Image*& sk
     skinPicture = W::AddImage(*W::Place("Skin", card->transform(), kBottom, {340, 340}, {0, 50}), "ui/lock");
     retry = buttons.retry;
     refuel = buttons.refuel;
+    GalleryScreens::AddGalleryOpener(t, 200);
     return screen;
 }
 

@@ -49,10 +49,6 @@ void TargetParticle::TakeDamage(float damage) {
     _onDamaged.Invoke(this);
 }
 
-void TargetParticle::SetCollidersEnabled(bool enabled) {
-    if (_collider) _collider->SetEnabled(enabled);
-}
-
 void TargetParticle::Start() {
     if (!_health) {
         Debug::LogError("TargetParticle '" + gameObject().name() + "' has no Health; it stays inert");

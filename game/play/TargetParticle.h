@@ -52,8 +52,6 @@ public:
     void SetColor(Color color);
     void TakeDamage(float damage);
     Color GetHeatColor() const { return _fixedHeatColor; }
-    // Kept for the border-colliders mode of the generators.
-    void SetCollidersEnabled(bool enabled);
 
     void Start() override;
     void Update() override;
