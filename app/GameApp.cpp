@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -108,7 +109,9 @@ int GameApp::Run(const char* /*argv0*/) {
 // sound and the analytics journal have no phase; tweens run with the routines; the renderer draws
 // last, the UI over the world. Nothing else installs a system.
 RenderSystem& GameApp::InstallSystems(Engine& engine) {
-    RenderSystem::Display display = RenderSystem::OpenDisplay(_options.headless, WindowOptions{.icon = "app/icon_128"});
+    WindowOptions window{.icon = "app/icon_128"};
+    if (int w = 0, h = 0; std::sscanf(_options.windowSize.c_str(), "%dx%d", &w, &h) == 2) window.width = w, window.height = h;
+    RenderSystem::Display display = RenderSystem::OpenDisplay(_options.headless, window);
     const bool headless = !display.window;
     Application::SetHeadless(headless);
     if (display.window) {

@@ -340,11 +340,12 @@ LinearRoulette* BuildRoulette(Transform& screen) {
         const float x = -width * 0.5f + tileWidth * 0.5f + static_cast<float>(i) * (tileWidth + gap);
         // A tile's reading area reaches halfway into the gaps on either side, so the pointer is
         // always over exactly one tile and the label never keeps the one it left.
-        RectTransform* cell = W::Place("Tile", strip->transform(), kCentre, {tileWidth + gap, 140}, {x, 0});
+        RectTransform* cell = W::Place("TileCell", strip->transform(), kCentre, {tileWidth + gap, 140}, {x, 0});
         const bool best = kRouletteTiles[i] == "x5";
         W::AddImage(*W::Place("Face", cell->transform(), kCentre, {tileWidth, 140}, {0, 0}), "ui/tile",
                     best ? P::coin : Color::white(), 24.0f);
-        Text* tile = W::AddText(*cell, kRouletteTiles[i], 68.0f, best ? P::ink : P::video);
+        // Drawn after the face, and as wide as the cell.
+        Text* tile = W::AddText(*W::Fill("Tile", cell->transform()), kRouletteTiles[i], 68.0f, best ? P::ink : P::video);
         AddTileBounce(*tile);
         tiles.push_back(tile);
     }

@@ -52,7 +52,10 @@ RenderSystem* RenderSystem::Current() {
 void RenderSystem::SyncScreen() {
     if (!_window) return;
     const glm::ivec2 size = _window->drawableSize();
-    Screen::SetSize(size.x, size.y);
+    const glm::ivec4 column = Screen::Letterbox(size);
+    Screen::SetSize(column.z, column.w);
+    Screen::SetOrigin({column.x, column.y});
+    _frame.drawableSize = size;
     Screen::SetFullScreen(_window->fullscreen());
 }
 
@@ -66,6 +69,7 @@ void RenderSystem::Render() {
     SyncScreen();
     Renderer::CompactRegistry();
     _frame.size = {Screen::width(), Screen::height()};
+    _frame.origin = Screen::origin();
     _frame.lightDirection = RenderSettings::lightDirection;
     _frame.lightColor = RenderSettings::lightColor;
     _frame.ambientLight = RenderSettings::ambientLight;
@@ -108,7 +112,7 @@ std::shared_ptr<Texture2D> RenderSystem::CaptureFrame() {
     if (!_backend->drawsFrames() || !_hasFrame) return nullptr;
     // The back buffer is undefined after a swap: draw the last frame again, then read it.
     _backend->Draw(_frame);
-    auto pixels = std::make_shared<Texture2D>(_frame.size.x, _frame.size.y);
+    auto pixels = std::make_shared<Texture2D>(_frame.drawableSize.x, _frame.drawableSize.y);
     if (!_backend->ReadPixels(*pixels)) return nullptr;
     return pixels;
 }

@@ -8,8 +8,16 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "bridge/DrawItBridgeLevelCell.h"
+#include "drawit/DrawItDataPersistenceManager.h"
+#include "drawit/DrawItGameSettings.h"
+#include "drawit/DrawItLevelData.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "game/settings/SettingsAssets.h"
 
 namespace {
 
@@ -153,6 +161,45 @@ TEST_F(AutoplayRunTest, ASeededRunRepeatsItsReportLineForLine) {
     const size_t common = std::min(first.size(), second.size());
     for (size_t i = 0; i < common; ++i) ASSERT_EQ(first[i], second[i]) << "report line " << i + 1;
     EXPECT_EQ(first.size(), second.size());
+}
+
+// The bot reaches DrawIt from the melting mode, paints, and comes back; the gallery built from the
+// data it left shows the painted tiles in colour and every other pixel grey.
+TEST_F(AutoplayRunTest, TheBotPaintsInDrawItComesBackAndTheGalleryShowsItsTiles) {
+    Run(4500);
+    const auto scenes = Reported("scene", "name", "");
+    ASSERT_NE(std::find(scenes.begin(), scenes.end(), "DrawItScene"), scenes.end());
+    EXPECT_EQ(scenes.back(), "GameScene");
+
+    Application::SetPersistentDataPath(dir);
+    Application::SetAssetsPath(MELTPAINT_SOURCE_DIR "/assets");
+    SettingsAssets::Clear();
+    const auto settings = SettingsAssets::Load<DrawItGameSettings>("DrawItGameSettings");
+    ASSERT_TRUE(settings && !settings->Levels.empty());
+    const auto& first = settings->Levels.front();
+    ASSERT_TRUE(fs::exists(dir / "Game" / DrawItDataPersistenceManager::FileName(first->Id)));
+    const auto boards = DrawItDataPersistenceManager(settings).LoadDrawItLevelsData();
+    const auto& board = boards.at(first->Id);
+    int filled = 0;
+    for (const auto& [id, tile] : board) filled += tile.IsUnlocked;
+    EXPECT_GT(filled, 0);
+
+    const auto source = first->Sprite()->texture();
+    const auto shown = DrawItBridgeLevelCell::ProgressPicture(*source, &board);
+    int coloured = 0;
+    for (int x = 0; x < source->width(); ++x)
+        for (int y = 0; y < source->height(); ++y) {
+            const Color p = source->GetPixel(x, y), s = shown->GetPixel(x, y);
+            const FloorData* tile = board.TryGetValue(std::to_string(x) + "_" + std::to_string(y));
+            const bool inColour = tile && tile->IsUnlocked;
+            const float l = 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+            ASSERT_NEAR(s.r, inColour ? p.r : l, 0.01f) << x << "_" << y;
+            ASSERT_NEAR(s.g, inColour ? p.g : l, 0.01f) << x << "_" << y;
+            ASSERT_NEAR(s.b, inColour ? p.b : l, 0.01f) << x << "_" << y;
+            coloured += inColour;
+        }
+    EXPECT_EQ(coloured, filled);
+    SettingsAssets::Clear();
 }
 
 }  // namespace
