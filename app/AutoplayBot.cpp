@@ -155,7 +155,7 @@ void AutoplayBot::Settle() { _stateFrame = Time::frameCount(); }
 void AutoplayBot::TakeTheStandardReward(GameManager& game) {
     if (!ShownFor(ResultScreenSeconds)) return;
     auto* screen = game.gameObject().scene()->FindObjectOfType<LevelCompleted>();
-    if (screen && _completions % kMoreCoinsEvery == 0 && !_askedForMore) {
+    if (screen && !_style.newcomer && _completions % kMoreCoinsEvery == 0 && !_askedForMore) {
         // The video's reward moves on to the next level by itself; without a video the bot
         // takes the standard reward a moment later.
         _askedForMore = true;
@@ -169,7 +169,10 @@ void AutoplayBot::TakeTheStandardReward(GameManager& game) {
 }
 
 void AutoplayBot::RetryTheLevel(GameManager& game) {
-    if (!ShownFor(ResultScreenSeconds) || VisitDrawIt(game)) return;
+    if (!ShownFor(ResultScreenSeconds)) return;
+    // A newcomer just tries again: no refuel video, no detour to DrawIt.
+    if (_style.newcomer) return game.ReloadSceneNow();
+    if (VisitDrawIt(game)) return;
     const int level = CacheManager::GetLevel();
     if (_continuedLevel != level) {
         // One refuel video per level; a reward puts the game back into play.
@@ -182,6 +185,7 @@ void AutoplayBot::RetryTheLevel(GameManager& game) {
 }
 
 void AutoplayBot::MaybeGiveUp(GameManager& game) {
+    if (_style.newcomer) return;  // plays every attempt to its end
     if (_levelsStarted % kGiveUpEvery == 0 && ShownFor(kGiveUpAfterSeconds)) game.RestartLevel();
 }
 
