@@ -181,7 +181,7 @@ TEST_F(FileDataHandlerTest, AFailedSaveIsLoggedAndLeavesThePreviousBoard) {
 TEST_F(FileDataHandlerTest, AKillAtAnyMomentLeavesAWholeBoard) {
     constexpr int kKills = 220;
     unsigned seed = 12345;
-    int midWrite = 0, onDisk = 0;
+    int midWrite = 0, midTemporary = 0, onDisk = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
@@ -206,6 +206,8 @@ TEST_F(FileDataHandlerTest, AKillAtAnyMomentLeavesAWholeBoard) {
         int reported = 0, generation = 0;
         while (::read(pipeFds[0], &generation, sizeof generation) == sizeof generation) reported = generation;
         ::close(pipeFds[0]);
+        // A temporary left behind: the kill came while the next board was being written.
+        if (fs::exists(handler._fullPath().string() + ".tmp")) ++midTemporary;
         const int last = reported ? reported : onDisk;  // 0: no board yet
         const int next = reported ? reported + 1 : first + 1;
 
@@ -224,8 +226,9 @@ TEST_F(FileDataHandlerTest, AKillAtAnyMomentLeavesAWholeBoard) {
         onDisk = next;
         ++midWrite;
     }
-    // Killing only between saves would prove nothing about a torn write.
-    EXPECT_GT(midWrite, 0);
+    // Killing only between saves would prove nothing about a torn write. Where in a save the
+    // kills land depends on the machine's speed, so either kind of mid-save kill counts.
+    EXPECT_GT(midWrite + midTemporary, 0) << "no kill landed inside a save";
 }
 
 }  // namespace
