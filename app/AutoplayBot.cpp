@@ -5,11 +5,17 @@
 #include "app/AutoplayPilot.h"
 #include "app/DrawItAutoplayPilot.h"
 #include "app/NewcomerPilot.h"
+#include "bridge/DrawItBridgeLevelCell.h"
+#include "bridge/DrawItBridgeLevelFailedUI.h"
+#include "bridge/DrawItBridgeLevelSelectorUI.h"
+#include "bridge/DrawItBridgeSettings.h"
 #include "engine/core/Report.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/settings/SettingsAssets.h"
 #include "game/flow/CacheManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
@@ -32,6 +38,7 @@ constexpr float kGiveUpAfterSeconds = 6.0f;
 constexpr int kMoreCoinsEvery = 3;
 // A skin is looked for on every third menu, so most coins still go to perks.
 constexpr int kMenusBetweenSkinPurchases = 3;
+constexpr int kMenusBetweenDrawItVisits = 4;
 
 // What a tap on the cheapest buy button in reach does; false when none is in reach.
 bool BuyCheapestAffordablePerk(const Scene& scene) {
@@ -148,7 +155,7 @@ void AutoplayBot::Settle() { _stateFrame = Time::frameCount(); }
 void AutoplayBot::TakeTheStandardReward(GameManager& game) {
     if (!ShownFor(ResultScreenSeconds)) return;
     auto* screen = game.gameObject().scene()->FindObjectOfType<LevelCompleted>();
-    if (screen && _completions % kMoreCoinsEvery == 0 && !_askedForMore) {
+    if (screen && !_style.newcomer && _completions % kMoreCoinsEvery == 0 && !_askedForMore) {
         // The video's reward moves on to the next level by itself; without a video the bot
         // takes the standard reward a moment later.
         _askedForMore = true;
@@ -163,6 +170,9 @@ void AutoplayBot::TakeTheStandardReward(GameManager& game) {
 
 void AutoplayBot::RetryTheLevel(GameManager& game) {
     if (!ShownFor(ResultScreenSeconds)) return;
+    // A newcomer just tries again: no refuel video, no detour to DrawIt.
+    if (_style.newcomer) return game.ReloadSceneNow();
+    if (VisitDrawIt(game)) return;
     const int level = CacheManager::GetLevel();
     if (_continuedLevel != level) {
         // One refuel video per level; a reward puts the game back into play.
@@ -175,6 +185,7 @@ void AutoplayBot::RetryTheLevel(GameManager& game) {
 }
 
 void AutoplayBot::MaybeGiveUp(GameManager& game) {
+    if (_style.newcomer) return;  // plays every attempt to its end
     if (_levelsStarted % kGiveUpEvery == 0 && ShownFor(kGiveUpAfterSeconds)) game.RestartLevel();
 }
 
@@ -183,6 +194,37 @@ bool AutoplayBot::HandleAd() {
     if (!ad) return false;
     // A video is watched to its end; anything else is closed as soon as it may be.
     if (ad->CanClose() && (!ad->isVideo() || ad->watched())) ad->Close();
+    return true;
+}
+
+// With colour enough for a picture a failed attempt sends the bot painting now and then: by the
+// forced-draw button before its first visit, after that through the gallery (opened one frame,
+// a picture picked the next). A victory always moves on to the next level.
+bool AutoplayBot::VisitDrawIt(GameManager& game) {
+    if (_drawItVisitMenu >= 0 && _menus - _drawItVisitMenu < kMenusBetweenDrawItVisits) return false;
+    const Scene& scene = *game.gameObject().scene();
+    auto* panel = scene.FindObjectOfType<DrawItBridgeLevelFailedUI>();
+    if (!panel) return false;
+    if (panel->ShownLayout() == DrawItBridgeLevelFailedUI::Layout::ForceDraw) {
+        _drawItVisitMenu = _menus;
+        panel->OnDrawForceButtonPressed();
+        return true;
+    }
+    if (panel->ShownLayout() != DrawItBridgeLevelFailedUI::Layout::ColorSummary) return false;
+    auto* gallery = scene.FindObjectOfType<DrawItBridgeLevelSelectorUI>();
+    if (!gallery) {
+        const auto colours = SettingsAssets::Load<DrawItBridgeSettings>("DrawItBridgeSettings");
+        if (!colours || colours->GetTotalGatheredColorQuantity() < colours->MinColorStorageToForceDraw()) return false;
+        panel->OnDrawButtonPressed();
+        return true;
+    }
+    // The newest open picture: the older ones are likely finished.
+    DrawItBridgeLevelCell* newest = nullptr;
+    for (DrawItBridgeLevelCell* cell : scene.FindObjectsOfType<DrawItBridgeLevelCell>())
+        if (cell->GetButton() && cell->GetButton()->IsInteractable() && (!newest || cell->Index > newest->Index)) newest = cell;
+    if (!newest) return false;
+    _drawItVisitMenu = _menus;
+    gallery->OnDrawPressed(*newest);
     return true;
 }
 

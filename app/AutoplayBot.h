@@ -45,6 +45,7 @@ private:
     void MaybeGiveUp(GameManager& game);
     // True while a full-screen ad is up; the bot then only deals with the ad.
     bool HandleAd();
+    bool VisitDrawIt(GameManager& game);
     bool ShownFor(float seconds) const;
     void CountAttempt(GameState previous, GameState next);
 
@@ -60,6 +61,7 @@ private:
     int _completions = 0;
     int _continuedLevel = -1;    // the level whose continue video was asked for
     bool _askedForMore = false;  // this victory screen's larger reward was asked for
+    int _drawItVisitMenu = -1;  // the menu count at the last visit to DrawIt
     int _menus = 0;             // menus seen, for buying a skin only now and then
     bool _skinShopOpen = false;
     bool _skinShopDone = false;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
@@ -31,6 +32,14 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     cli.add_option("--report", report, "Write JSON lines of what happens to FILE");
     cli.add_option("--screenshot", screenshot, "Write the frame given by --screenshot-frame to FILE (PNG) and quit");
     cli.add_option("--screenshot-frame", screenshotFrame, "Frame for --screenshot")->check(CLI::PositiveNumber);
+    cli.add_option("--window-size", windowSize, "Open the window at WIDTHxHEIGHT points (default 540x960)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                int w = 0, h = 0;
+                return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 ? std::string()
+                                                                                      : "must be WIDTHxHEIGHT";
+            },
+            "WIDTHxHEIGHT", "size"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

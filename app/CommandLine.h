@@ -19,6 +19,7 @@ struct CommandLine {
     std::string report;
     std::string screenshot;
     long screenshotFrame = 60;
+    std::string windowSize;  // "WIDTHxHEIGHT" in window points, for the first window
 
     // Returns an exit code when the program should stop now (--help, a bad switch).
     std::optional<int> Parse(int argc, char** argv);

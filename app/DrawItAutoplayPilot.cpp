@@ -58,8 +58,9 @@ void DrawItAutoplayPilot::Update() {
         case DrawItGameState::Game:
             return Steer(*player, *board);
         case DrawItGameState::LevelFailed:
+        case DrawItGameState::LevelCompleted:
             Release();
-            if (Time::time() - _stateTime >= ResultScreenSeconds) {
+            if (Time::time() - _stateTime >= ResultScreenSeconds * (state == static_cast<int>(DrawItGameState::LevelCompleted) ? 2.0f : 1.0f)) {
                 _stateTime = std::numeric_limits<float>::infinity();  // one press
                 game->FlameCrusher();
             }

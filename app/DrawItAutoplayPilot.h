@@ -15,7 +15,7 @@ class DrawItPlayer;
 // The autoplay bot's hand in DrawIt. It fills its stack at the cargo areas whose colour the
 // picture still needs, one area after another, then walks to the nearest unfilled tile of a
 // colour it carries until the stack is spent, and so on until the picture is finished. After a
-// failure it presses back to the melting scene; a finished picture it leaves on show.
+// failure it presses back to the melting scene; a finished picture it shows a while longer first.
 class DrawItAutoplayPilot : public Component {
 public:
     static constexpr float ResultScreenSeconds = 1.5f;

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -21,7 +22,9 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/rig/VirtualCameraRegistry.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "kit/ads/AdsKit.h"
 #include "kit/services/AnalyticsJournal.h"
 #include "kit/services/AnalyticsKit.h"
@@ -55,6 +58,7 @@ int GameApp::Run(const char* /*argv0*/) {
                         " does not exist; settings come from the shipped copies and pictures are missing");
     Application::SetDevelopmentBuild(_options.dev);
     Application::SetHeadless(_options.headless);
+    Random::SetRunSeed(_options.seed);
     if (_options.seed) Random::InitState(*_options.seed);
     DataFolderLock folderLock(Application::persistentDataPath());
     if (!folderLock.held()) {
@@ -67,15 +71,8 @@ int GameApp::Run(const char* /*argv0*/) {
     QuitSignals::Install();
 
     Engine engine({.fixedFrameTime = _options.fixedDt});
-    RenderSystem& render = RenderSystem::Install(engine, _options.headless, WindowOptions{.icon = "app/icon_128"});
-    Application::SetHeadless(render.headless());
-    InputSystem::Install(engine);
-    AudioSystem::Install(engine, render.headless());
-    // A bot or a screenshot run plays on whatever the desktop does with the window.
-    if (_options.autoplay || !_options.screenshot.empty())
-        if (auto* pump = engine.GetSystem<SdlEventPump>()) pump->SetFollowsFocus(false);
-    TweenManager::Instance();
-    StartServices(engine, render.headless());
+    RenderSystem& render = InstallSystems(engine);
+    StartServices(render.headless());
     RegisterScenes(engine.scenes(), _options.scene.empty() ? "GameScene" : _options.scene);
     engine.scenes().LoadNow(0);
     InstallAds();
@@ -107,6 +104,30 @@ int GameApp::Run(const char* /*argv0*/) {
     return exitCode;
 }
 
+// Every engine system, once, in the order each phase of the frame calls them: the window's events
+// are read first, input from them next, then the UI routes the presses; the virtual cameras, the
+// sound and the analytics journal have no phase; tweens run with the routines; the renderer draws
+// last, the UI over the world. Nothing else installs a system.
+RenderSystem& GameApp::InstallSystems(Engine& engine) {
+    WindowOptions window{.icon = "app/icon_128"};
+    if (int w = 0, h = 0; std::sscanf(_options.windowSize.c_str(), "%dx%d", &w, &h) == 2) window.width = w, window.height = h;
+    RenderSystem::Display display = RenderSystem::OpenDisplay(_options.headless, window);
+    const bool headless = !display.window;
+    Application::SetHeadless(headless);
+    if (display.window) {
+        auto& pump = engine.AddSystem<SdlEventPump>(*display.window);
+        // A bot or a screenshot run plays on whatever the desktop does with the window.
+        if (_options.autoplay || !_options.screenshot.empty()) pump.SetFollowsFocus(false);
+    }
+    engine.AddSystem<InputSystem>();
+    engine.AddSystem<UiSystem>();
+    engine.AddSystem<VirtualCameraRegistry>();
+    AudioSystem::Install(engine, headless);
+    TremoGameKit::Analytics::AnalyticsJournal::Install(engine, Application::persistentDataPath());
+    engine.AddSystem<TweenManager>();
+    return engine.AddSystem<RenderSystem>(std::move(display));
+}
+
 // The ads kit lives for the whole run, beside the boot scene's services. Its network counts
 // frames under a forced frame time and draws fills from the run's seed.
 void GameApp::InstallAds() {
@@ -116,10 +137,9 @@ void GameApp::InstallAds() {
 }
 
 // The outside services' stand-ins start fresh each run: a test may run the game twice.
-void GameApp::StartServices(Engine& engine, bool headless) {
+void GameApp::StartServices(bool headless) {
     TremoGameKit::Analytics::AnalyticsKit::Reset();
     TremoGameKit::Analytics::GameAnalytics::Reset();
-    TremoGameKit::Analytics::AnalyticsJournal::Install(engine, Application::persistentDataPath());
     // Only a window run asks the desktop: no test or headless result may depend on the network.
     if (_options.offline) Reachability::Force(false);
     else if (headless) Reachability::Force(true);

@@ -21,8 +21,9 @@ public:
 private:
     void ConfigurePaths();
     void OpenReport();
+    RenderSystem& InstallSystems(Engine& engine);
     void InstallAds();
-    void StartServices(Engine& engine, bool headless);
+    void StartServices(bool headless);
     void CloseReport();
     void PaceFrame(RenderSystem& render);
     void ReportProfile(const Engine& engine);

@@ -28,7 +28,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "engine/rig/VirtualCameraRegistry.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/MainTargetGenerator.h"
@@ -80,9 +82,11 @@ Run Burn(int side) {
     Run run;
     {
         Engine engine(EngineConfig{.fixedFrameTime = kFrame});
-        RenderSystem::Install(engine, true);
-        InputSystem::Install(engine);
+        InputSystem::Install(engine);  // the game's systems, in its order
+        engine.AddSystem<UiSystem>();
+        engine.AddSystem<VirtualCameraRegistry>();
         TweenManager::Instance();
+        RenderSystem::Install(engine, true);
         RegisterScenes(engine.scenes(), "GameScene");
         engine.scenes().LoadNow(0);
         InstallAutoplay(*engine.scenes().activeScene());

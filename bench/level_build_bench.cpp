@@ -30,10 +30,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "engine/rig/VirtualCameraRegistry.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/play/MainTargetGenerator.h"
 #include "game/settings/SettingsAssets.h"
 
@@ -67,9 +71,18 @@ fs::path MakeAssets(const fs::path& root) {
     return root;
 }
 
+// The game's systems, in its order; the renderer last.
+RenderSystem& InstallSystems(Engine& engine, bool headless) {
+    InputSystem::Install(engine);
+    engine.AddSystem<UiSystem>();
+    engine.AddSystem<VirtualCameraRegistry>();
+    TweenManager::Instance();
+    return RenderSystem::Install(engine, headless);
+}
+
 // The real melting scene, headless, playing one level with the given picture.
 struct Level {
-    explicit Level(const std::string& picture, bool drawn = false) : render(RenderSystem::Install(engine, !drawn)) {
+    explicit Level(const std::string& picture, bool drawn = false) : render(InstallSystems(engine, !drawn)) {
         SettingsAssets::Provide("levels/Bench", {{"Texture", "bench/" + picture}});
         SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Bench"}}});
         RegisterScenes(engine.scenes(), "GameScene");

@@ -32,7 +32,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "engine/rig/VirtualCameraRegistry.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/flow/Services.h"
@@ -98,9 +100,11 @@ public:
         SettingsAssets::Provide("levels/Bench", {{"Texture", "bench/picture"}});
         SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Bench"}}});
         _engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kStep});
-        RenderSystem::Install(*_engine, true);
-        InputSystem::Install(*_engine);
+        InputSystem::Install(*_engine);  // the game's systems, in its order
+        _engine->AddSystem<UiSystem>();
+        _engine->AddSystem<VirtualCameraRegistry>();
         TweenManager::Instance();
+        RenderSystem::Install(*_engine, true);
         RegisterScenes(_engine->scenes(), "GameScene");
         _engine->scenes().LoadNow(0);
         for (int i = 0; i < 100 && !InMenu(); ++i) Frame();

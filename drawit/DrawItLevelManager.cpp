@@ -41,7 +41,7 @@ void DrawItLevelManager::SetParts(Parts parts) {
     _cargoOffset = parts.cargoOffset;
 }
 
-void DrawItLevelManager::GenerateLevel(const DrawItLevelData& levelData, const std::map<std::string, FloorData>& data) {
+void DrawItLevelManager::GenerateLevel(const DrawItLevelData& levelData, const SerializableDictionary<std::string, FloorData>& data) {
     if (!BuildFloors(levelData, data)) {
         // A picture that cannot be built must still leave the player a way out.
         if (DrawItGameManager* game = DrawItDependencies::GameManager()) game->LevelFailed();
@@ -54,7 +54,7 @@ void DrawItLevelManager::GenerateLevel(const DrawItLevelData& levelData, const s
     if (DrawItGameManager* game = DrawItDependencies::GameManager()) game->StartLevel();
 }
 
-bool DrawItLevelManager::BuildFloors(const DrawItLevelData& levelData, const std::map<std::string, FloorData>& data) {
+bool DrawItLevelManager::BuildFloors(const DrawItLevelData& levelData, const SerializableDictionary<std::string, FloorData>& data) {
     _floors.clear();
     const Texture2D* texture = levelData.Texture.get();
     if (!texture) {
@@ -79,8 +79,8 @@ bool DrawItLevelManager::BuildFloors(const DrawItLevelData& levelData, const std
             floor->transform().SetLocalPosition({origin.x + s * static_cast<float>(i), 0.01f, origin.y + s * static_cast<float>(j)});
             floor->transform().SetLocalScale(glm::vec3(s));
             floor->SetData(i, j, pixel, color);
-            const auto saved = data.find(floor->Id());
-            if (saved != data.end() && saved->second.IsUnlocked) {
+            const FloorData* saved = data.TryGetValue(floor->Id());
+            if (saved && saved->IsUnlocked) {
                 floor->ActivateVoxel(false);
                 --count;
             }

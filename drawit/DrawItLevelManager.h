@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "drawit/FloorData.h"
+#include "drawit/SerializableDictionary.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -45,13 +46,13 @@ public:
     const std::vector<Cargo*>& CargoAreas() const { return _cargoAreas; }
     const ColorCounts& Colors() const { return _colors; }
 
-    void GenerateLevel(const DrawItLevelData& levelData, const std::map<std::string, FloorData>& data);
+    void GenerateLevel(const DrawItLevelData& levelData, const SerializableDictionary<std::string, FloorData>& data);
     void CheckFinish();
     int GetColorIndex(const NormalizedColorData& normalizedColorData) const;
     float GetColorPercent() const;
 
 private:
-    bool BuildFloors(const DrawItLevelData& levelData, const std::map<std::string, FloorData>& data);
+    bool BuildFloors(const DrawItLevelData& levelData, const SerializableDictionary<std::string, FloorData>& data);
     void BuildGround(glm::vec2 worldSize);
     void BuildCargoAreas(float worldDepth);
     void PlacePlayer(float worldDepth) const;

@@ -62,10 +62,14 @@ void Floor::Highlight() {
     Color mark = _normalizedColorData->GetColor();
     mark.a = DrawItDependencies::GameSettings().FloorHintOpacity;
     _numberImage->color = mark;
+    _numberImage->SetEnabled(true);
 }
 
+// An invisible mark is not drawn at all: a board has thousands.
 void Floor::RemoveHighlight() {
-    if (_numberImage) _numberImage->color = NoMark;
+    if (!_numberImage) return;
+    _numberImage->color = NoMark;
+    _numberImage->SetEnabled(false);
 }
 
 Color Floor::MarkColor() const { return _numberImage ? _numberImage->color : NoMark; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,11 @@ public:
     std::vector<TKey> _keys;
     std::vector<TValue> _values;
 
+    SerializableDictionary() = default;
+    SerializableDictionary(std::initializer_list<Entry> entries) {
+        for (const auto& [key, value] : entries) Add(key, value);
+    }
+
     // Throws std::invalid_argument on a key already held: a file listing a tile twice is damaged.
     void Add(const TKey& key, TValue value) {
         if (_index.contains(key)) throw std::invalid_argument(fmt::format("An item with the same key has already been added. Key: {}", key));
@@ -30,6 +36,10 @@ public:
     }
 
     const TValue* TryGetValue(const TKey& key) const {
+        const auto found = _index.find(key);
+        return found == _index.end() ? nullptr : &_entries[found->second].second;
+    }
+    TValue* TryGetValue(const TKey& key) {
         const auto found = _index.find(key);
         return found == _index.end() ? nullptr : &_entries[found->second].second;
     }

@@ -11,6 +11,7 @@
 #include "drawit/DrawItCameraController.h"
 #include "drawit/DrawItCameraTarget.h"
 #include "drawit/DrawItDataPersistenceManager.h"
+#include "drawit/DrawItDataSaveManager.h"
 #include "drawit/DrawItDependencies.h"
 #include "drawit/DrawItGameManager.h"
 #include "drawit/DrawItGameSettings.h"
@@ -120,7 +121,8 @@ void BuildDrawItScene(Scene& /*scene*/) {
     // Run-wide; a copy made by the melting scene is already there and this one dies.
     GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     auto* game = GameObject::Create("DrawItGameManager")->AddComponent<DrawItGameManager>(bridgeSettings);
-    auto* persistence = GameObject::Create("DrawItDataPersistenceManager")->AddComponent<DrawItDataPersistenceManager>();
+    auto* persistence = GameObject::Create("DrawItDataPersistenceManager")->AddComponent<DrawItDataPersistenceManager>(drawItSettings);
+    GameObject::Create("DrawItDataSaveManager")->AddComponent<DrawItDataSaveManager>();
 
     const auto glyphs = DrawItTemplates::BuildGlyphs(*bridgeSettings);
     DrawItLevelManager* levelManager = BuildLevelManager(glyphs);

@@ -18,8 +18,8 @@ struct DrawItSceneLayout {
     static constexpr glm::vec3 BorderSize{0.45f, 0.6f, 0.45f};
 
     // The play camera looks down on the character from behind at this offset.
-    static constexpr glm::vec3 FollowOffset{0.0f, 13.0f, -8.0f};
-    static constexpr float FollowFieldOfView = 55.0f;
+    static constexpr glm::vec3 FollowOffset{0.0f, 17.0f, -11.0f};
+    static constexpr float FollowFieldOfView = 50.0f;
     static constexpr float TopFieldOfView = 55.0f;
     static constexpr glm::vec3 TopCameraAnchor{0.0f, 0.0f, -5.5f};
     static constexpr float TopPitch = 74.0f;

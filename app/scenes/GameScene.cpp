@@ -4,12 +4,15 @@
 #include "app/scenes/CameraRig.h"
 #include "app/scenes/ColorGatheringRig.h"
 #include "app/scenes/DeviceRig.h"
+#include "app/scenes/GalleryScreens.h"
 #include "app/scenes/ConverterRig.h"
 #include "app/scenes/GameScreens.h"
 #include "app/scenes/PictureRig.h"
 #include "app/scenes/PlayerRig.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "app/scenes/SkinScreens.h"
+#include "drawit/DrawItDataPersistenceManager.h"
+#include "drawit/DrawItGameSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "app/templates/EffectTemplates.h"
@@ -92,6 +95,8 @@ void BuildGameScene(Scene& scene) {
 
     // Objects wake in creation order: the hub first, since every lookup goes through it.
     CreateWith<Services>("Services", gameSettings, levelSettings, debugSettings);
+    CreateWith<DrawItDataPersistenceManager>("DrawItDataPersistenceManager",
+                                             SettingsAssets::Load<DrawItGameSettings>("DrawItGameSettings"));
     CreateWith<GameManager>("GameManager", gameSettings);
     // Run-wide; wakes here because it reads the game settings at wake-up. Later copies die.
     CreateWith<AdsManager>("AdsManager");
@@ -114,6 +119,7 @@ void BuildGameScene(Scene& scene) {
     ColorGatheringRig::Add(converter);
     BombRig::Add(scene, picture);
     BuildGameScreens(gameSettings.get());
+    GalleryScreens::BuildGallery();
     BuildDeviceRig();
     GameSounds::PlayMusic(GameSounds::MusicMelt);
 }

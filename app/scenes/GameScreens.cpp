@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/GalleryScreens.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "app/scenes/SkinScreens.h"
 #include "engine/anim/Animator.h"
@@ -309,6 +310,7 @@ MenuParts BuildMenu() {
     menu.upgradePanel = BuildUpgradePanel(t, menu.upgradeClose);
     menu.settingsButton = W::MakeIconButton("SettingsButton", t, kTopLeft, 116, {28, -170}, "ui/icon_settings",
                                             {0.0f, 0.0f, 0.0f, 0.35f});
+    GalleryScreens::AddGalleryButton(t);
     return menu;
 }
 
@@ -338,11 +340,12 @@ LinearRoulette* BuildRoulette(Transform& screen) {
         const float x = -width * 0.5f + tileWidth * 0.5f + static_cast<float>(i) * (tileWidth + gap);
         // A tile's reading area reaches halfway into the gaps on either side, so the pointer is
         // always over exactly one tile and the label never keeps the one it left.
-        RectTransform* cell = W::Place("Tile", strip->transform(), kCentre, {tileWidth + gap, 140}, {x, 0});
+        RectTransform* cell = W::Place("TileCell", strip->transform(), kCentre, {tileWidth + gap, 140}, {x, 0});
         const bool best = kRouletteTiles[i] == "x5";
         W::AddImage(*W::Place("Face", cell->transform(), kCentre, {tileWidth, 140}, {0, 0}), "ui/tile",
                     best ? P::coin : Color::white(), 24.0f);
-        Text* tile = W::AddText(*cell, kRouletteTiles[i], 68.0f, best ? P::ink : P::video);
+        // Drawn after the face, and as wide as the cell.
+        Text* tile = W::AddText(*W::Fill("Tile", cell->transform()), kRouletteTiles[i], 68.0f, best ? P::ink : P::video);
         AddTileBounce(*tile);
         tiles.push_back(tile);
     }
@@ -399,6 +402,7 @@ Canvas* BuildLevelCompleted(Button*& standardButton) {
     screenLogic->onCompleteWithMoreCoins.Add([] {
         if (GameManager* game = ObjectExtensions::GameManager(nullptr)) game->NextLevel();
     });
+    GalleryScreens::AddDrawItPanel(t, -700);
     return screen;
 }
 
@@ -431,6 +435,7 @@ Canvas* BuildLevelFailed() {
     FailureButtons buttons = FailureScreen(screen->transform(), -160);
     OnClick(buttons.refuel, &GameManager::ContinueLevel);
     OnClick(buttons.retry, &GameManager::ReloadSceneNow);
+    GalleryScreens::AddDrawItPanel(screen->transform(), -640);
     return screen;
 }
 
@@ -446,6 +451,7 @@ Canvas* BuildLevelFailedSkinProgress(Button*& retry, Button*& refuel, Image*& sk
     skinPicture = W::AddImage(*W::Place("Skin", card->transform(), kBottom, {340, 340}, {0, 50}), "ui/lock");
     retry = buttons.retry;
     refuel = buttons.refuel;
+    GalleryScreens::AddGalleryOpener(t, 200);
     return screen;
 }
 

@@ -73,18 +73,21 @@ BoxCollider* Trigger(GameObject& object, glm::vec3 size) {
     return collider;
 }
 
-// Copies `source` into the atlas cell `cell` and returns the sprite over it.
+// Copies `rect` of `source` (the whole of it when the rect is empty) into the atlas cell `cell`
+// and returns the sprite over it; without a source the cell is a white square.
 std::shared_ptr<Sprite> Pack(Texture2D& atlas, const std::shared_ptr<Texture2D>& atlasHandle, int cell,
-                             const Texture2D* source) {
+                             const Texture2D* source, Rect rect = {}) {
+    if (source && rect.width <= 0.0f) rect = Rect(0, 0, static_cast<float>(source->width()), static_cast<float>(source->height()));
     const int ox = (cell % 4) * kCellWidth + kInset, oy = (cell / 4) * kCellHeight + kInset;
-    const int w = source ? std::min(source->width(), kCellWidth - 2 * kInset) : kCellWidth - 2 * kInset;
-    const int h = source ? std::min(source->height(), kCellHeight - 2 * kInset) : kCellWidth - 2 * kInset;
+    const int sx = static_cast<int>(rect.x), sy = static_cast<int>(rect.y);
+    const int w = source ? std::min(static_cast<int>(rect.width), kCellWidth - 2 * kInset) : kCellWidth - 2 * kInset;
+    const int h = source ? std::min(static_cast<int>(rect.height), kCellHeight - 2 * kInset) : kCellWidth - 2 * kInset;
     for (int y = -kInset; y < h + kInset; ++y)
         for (int x = -kInset; x < w + kInset; ++x) {
             // The white square fills its margin too, so that filtering never reaches a neighbour.
             const bool inside = x >= 0 && y >= 0 && x < w && y < h;
             if (source && !inside) continue;
-            atlas.SetPixel(ox + x, oy + y, source ? source->GetPixel(x, y) : Color::white());
+            atlas.SetPixel(ox + x, oy + y, source ? source->GetPixel(sx + x, sy + y) : Color::white());
         }
     return Sprite::Create(atlasHandle, Rect(static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(w),
                                             static_cast<float>(h)),
@@ -101,8 +104,10 @@ std::shared_ptr<const DrawItGlyphs> DrawItTemplates::BuildGlyphs(const DrawItBri
         std::shared_ptr<const NormalizedColorData> record;
         for (const auto& each : settings.AvailableNormalizedColors())
             if (each->GetNormalizedColorType() == type) record = each;
-        const Texture2D* texture = record && record->Glyph() ? record->Glyph()->texture().get() : nullptr;
-        glyphs->glyphs[static_cast<size_t>(type)] = texture ? Pack(*atlas, atlas, static_cast<int>(type), texture) : nullptr;
+        const auto& glyph = record ? record->Glyph() : nullptr;
+        const Texture2D* texture = glyph ? glyph->texture().get() : nullptr;
+        glyphs->glyphs[static_cast<size_t>(type)] =
+            texture ? Pack(*atlas, atlas, static_cast<int>(type), texture, glyph->rect()) : nullptr;
     }
     glyphs->white = Pack(*atlas, atlas, 8, nullptr);
     const auto arrow = Texture2D::LoadResource("ui/arrow_right");
@@ -128,7 +133,7 @@ Template<Floor> DrawItTemplates::FloorTile(std::shared_ptr<const DrawItGlyphs> g
         parts.colorNumber = Label("Number", locked->transform(), {-0.12f, 0.097f, -0.08f}, 0.5f, P::tileText);
         parts.lockedObject = locked;
         GameObject* unlocked = Child("Unlocked", t);
-        parts.voxelRenderer = Cube("Voxel", unlocked->transform(), {0.0f, 0.3f, 0.0f}, {0.96f, 0.6f, 0.96f}, Color::white());
+        parts.voxelRenderer = Cube("Voxel", unlocked->transform(), {0.0f, 0.21f, 0.0f}, {0.96f, 0.42f, 0.96f}, Color::white());
         unlocked->SetActive(false);
         parts.unlockedObject = unlocked;
         auto* floor = root->AddComponent<Floor>();

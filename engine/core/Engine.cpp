@@ -9,6 +9,7 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/StoreFlush.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ Engine::~Engine() {
     _routines.Clear();
     _scenes.reset();
     FlushGraveyard();
+    JoinInstalledSystems();
     while (!_systems.empty()) _systems.pop_back();  // last added, first gone
     g_current = nullptr;
 }
@@ -71,6 +73,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::RunFrame(float realDeltaSeconds) {
+    _inFrame = true;
     {
         PhaseTimer timer(_profile, FrameProfile::Input);
         MainThreadDispatcher::Drain();
@@ -110,6 +113,20 @@ void Engine::RunFrame(float realDeltaSeconds) {
         ForEachSystem([](EngineSystem& system) { system.EndOfFrame(); });
         StoreFlush::EndOfFrame();
     }
+    _inFrame = false;
+    JoinInstalledSystems();
+}
+
+void Engine::JoinInstalledSystems() {
+    for (auto& system : _joiningSystems) _systems.push_back(std::move(system));
+    _joiningSystems.clear();
+}
+
+std::string Engine::MissingSystemMessage(const std::type_info& type, std::string_view installCall) {
+    const std::string name = TypeName(type);
+    return name + " is not installed: call " + std::string(installCall) +
+           " at start-up with the other systems, in frame order (GameApp::InstallSystems; a test installs it in"
+           " its fixture)";
 }
 
 void Engine::AdvanceTime(float realDeltaSeconds) {

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -13,7 +16,8 @@
 #include "engine/core/Task.h"
 
 // A run-wide service called by the frame at fixed points: the platform (input), the tweens, the
-// renderer. Systems run in the order they were added.
+// renderer. Every phase calls the systems in the order they were installed; the game installs
+// them all at start-up, in one function that states that order.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
@@ -58,18 +62,28 @@ public:
     RoutineScheduler& routines() { return _routines; }
     HookList& hookList(int slot) { return _hookLists[slot]; }
 
+    // Installs a system. One installed during a frame (from another system's phase, say) is
+    // found at once but joins the phases at the end of that frame: the frame never walks a list
+    // that grows under it.
     template <class T, class... Args>
     T& AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
         _systemIndex[std::type_index(typeid(T))] = system.get();
-        _systems.push_back(std::move(system));
+        (_inFrame ? _joiningSystems : _systems).push_back(std::move(system));
         return ref;
     }
     template <class T>
     T* GetSystem() const {
         auto it = _systemIndex.find(std::type_index(typeid(T)));
         return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // The installed `T`; a missing one is a start-up fault, reported with the call that installs
+    // it (`installCall`).
+    template <class T>
+    T& RequireSystem(std::string_view installCall) const {
+        if (T* system = GetSystem<T>()) return *system;
+        throw std::logic_error(MissingSystemMessage(typeid(T), installCall));
     }
 
     // Deferred destruction: the engine frees at the end of the frame.
@@ -99,6 +113,8 @@ private:
     void RunFixedSteps();
     void WakePending();
     template <class F> void ForEachLiveComponent(F&& f);
+    static std::string MissingSystemMessage(const std::type_info& type, std::string_view installCall);
+    void JoinInstalledSystems();
 
     EngineConfig _config;
     std::unique_ptr<SceneManager> _scenes;
@@ -113,7 +129,9 @@ private:
     }
 
     std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::vector<std::unique_ptr<EngineSystem>> _joiningSystems;  // installed during this frame
     std::unordered_map<std::type_index, EngineSystem*> _systemIndex;
+    bool _inFrame = false;
 
     struct PendingDestroy {
         LifelinePtr target;

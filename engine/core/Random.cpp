@@ -9,6 +9,11 @@ std::mt19937& Random::Generator() {
     return generator;
 }
 
+std::optional<uint32_t>& Random::RunSeed() {
+    static std::optional<uint32_t> seed;
+    return seed;
+}
+
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include <glm/vec2.hpp>
@@ -10,6 +11,10 @@
 class Random {
 public:
     static void InitState(uint32_t seed) { Generator().seed(seed); }
+    // The run's `--seed`, when one was given: code that would reseed from the clock derives its
+    // seed from this instead, so that a seeded run repeats line for line.
+    static void SetRunSeed(std::optional<uint32_t> seed) { RunSeed() = seed; }
+    static std::optional<uint32_t> runSeed() { return RunSeed(); }
     // Integers: min inclusive, max exclusive (min when the range is empty).
     static int Range(int minInclusive, int maxExclusive);
     // Floats: both ends inclusive.
@@ -19,4 +24,7 @@ public:
     static glm::vec3 insideUnitSphere();
     static glm::vec3 onUnitSphere();
     static std::mt19937& Generator();
+
+private:
+    static std::optional<uint32_t>& RunSeed();
 };

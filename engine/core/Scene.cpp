@@ -1,5 +1,8 @@
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Engine.h"
 
 Scene::Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
@@ -17,7 +20,20 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void Scene::FixedStepSystems(float dt) {
+    _stepping = true;
     for (SceneSystem* system : _systemOrder) system->FixedStep(dt);
+    _stepping = false;
+    for (SceneSystem* system : std::exchange(_joiningSystems, {})) JoinSystem(system);
+}
+
+void Scene::JoinSystem(SceneSystem* system) {
+    if (_stepping) {
+        _joiningSystems.push_back(system);
+        return;
+    }
+    _systemOrder.push_back(system);
+    std::stable_sort(_systemOrder.begin(), _systemOrder.end(),
+                     [](SceneSystem* a, SceneSystem* b) { return a->order() < b->order(); });
 }
 
 GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {

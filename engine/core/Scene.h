@@ -35,7 +35,8 @@ public:
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
-    // Made on first use, destroyed with the scene.
+    // Made on first use, destroyed with the scene. One made during the fixed step steps from the
+    // next step on: the step never walks a list that grows under it.
     template <class T> T& System();
     template <class T> T* FindSystem() const;
     void FixedStepSystems(float dt);
@@ -47,6 +48,7 @@ private:
     GameObject* Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject* object);
     void DestroyAllObjects();
+    void JoinSystem(SceneSystem* system);
 
     std::string _name;
     int _buildIndex;
@@ -54,6 +56,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
     std::vector<SceneSystem*> _systemOrder;
+    std::vector<SceneSystem*> _joiningSystems;  // made during the step being walked
+    bool _stepping = false;
 };
 
 template <class T>
@@ -78,9 +82,7 @@ T& Scene::System() {
     auto& slot = _systems[std::type_index(typeid(T))];
     if (!slot) {
         slot = std::make_unique<T>(*this);
-        _systemOrder.push_back(slot.get());
-        std::stable_sort(_systemOrder.begin(), _systemOrder.end(),
-                         [](SceneSystem* a, SceneSystem* b) { return a->order() < b->order(); });
+        JoinSystem(slot.get());
     }
     return static_cast<T&>(*slot);
 }

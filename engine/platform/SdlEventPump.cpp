@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -129,10 +130,12 @@ void SdlEventPump::Handle(const void* sdlEvent, PlatformEvents& events) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     const glm::ivec2 drawable = _window.drawableSize(), points = _window.size();
     const glm::vec2 scale = points.x > 0 && points.y > 0 ? glm::vec2(drawable) / glm::vec2(points) : glm::vec2(1.0f);
-    auto fromWindow = [&](int x, int y) {  // window points, top-left origin → drawable pixels, bottom-left
-        return glm::vec2(x * scale.x, drawable.y - y * scale.y);
+    // Window points, top-left origin → screen pixels, bottom-left, in the game's column.
+    const glm::vec2 column(Screen::origin());
+    auto fromWindow = [&](int x, int y) { return glm::vec2(x * scale.x, drawable.y - y * scale.y) - column; };
+    auto fromTouch = [&](float x, float y) {
+        return glm::vec2(x * drawable.x, (1.0f - y) * drawable.y) - column;
     };
-    auto fromTouch = [&](float x, float y) { return glm::vec2(x * drawable.x, (1.0f - y) * drawable.y); };
     switch (e.type) {
         case SDL_QUIT:
             // Only asks: the main loop ends the frame and sends OnApplicationQuit once on its way

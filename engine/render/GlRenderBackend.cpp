@@ -147,6 +147,7 @@ MeshBuffers MakeCube(GLuint instanceBuffer) {
 bool FirstCameraClearsAll(const FrameData& frame) {
     if (frame.cameras.empty()) return false;
     const CameraPass& first = frame.cameras.front();
+    if (frame.drawableSize != glm::ivec2(0) && frame.drawableSize != frame.size) return false;  // bars to clear
     return first.clearFlags == CameraClearFlags::SolidColor && first.pixelRect.x <= 0 && first.pixelRect.y <= 0 &&
            first.pixelRect.xMax() >= frame.size.x && first.pixelRect.yMax() >= frame.size.y;
 }
@@ -288,7 +289,8 @@ void GlRenderBackend::State::DrawInstances(const MeshBuffers& mesh, size_t byteO
 }
 
 void GlRenderBackend::State::DrawCamera(const FrameData& frame, const CameraPass& pass, const size_t*& offset) {
-    const GLint x = static_cast<GLint>(pass.pixelRect.x), y = static_cast<GLint>(pass.pixelRect.y);
+    const GLint x = frame.origin.x + static_cast<GLint>(pass.pixelRect.x);
+    const GLint y = frame.origin.y + static_cast<GLint>(pass.pixelRect.y);
     const GLsizei w = static_cast<GLsizei>(pass.pixelRect.width), h = static_cast<GLsizei>(pass.pixelRect.height);
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -332,7 +334,7 @@ void GlRenderBackend::State::DrawCamera(const FrameData& frame, const CameraPass
 
 void GlRenderBackend::State::DrawUi(const FrameData& frame, size_t offset) {
     if (!frame.uiCalls || frame.uiCalls->empty()) return;
-    glViewport(0, 0, frame.size.x, frame.size.y);
+    glViewport(frame.origin.x, frame.origin.y, frame.size.x, frame.size.y);
     glDisable(GL_DEPTH_TEST);
     SetBlend(BlendMode::Alpha);
     ProgramHandle& program = ProgramFor(Program::Ui, true);
@@ -347,7 +349,7 @@ void GlRenderBackend::State::DrawUi(const FrameData& frame, size_t offset) {
         Texture(*call.texture);
         if (call.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(call.clip.x), static_cast<GLint>(call.clip.y),
+            glScissor(frame.origin.x + static_cast<GLint>(call.clip.x), frame.origin.y + static_cast<GLint>(call.clip.y),
                       static_cast<GLsizei>(call.clip.width + 0.5f), static_cast<GLsizei>(call.clip.height + 0.5f));
         } else {
             glDisable(GL_SCISSOR_TEST);
@@ -391,14 +393,14 @@ bool GlRenderBackend::ready() const { return _state->ready; }
 void GlRenderBackend::Draw(const FrameData& frame) {
     State& s = *_state;
     s.stats = {};
-    s.lastSize = frame.size;
+    s.lastSize = frame.drawableSize != glm::ivec2(0) ? frame.drawableSize : frame.size;
     std::vector<size_t> offsets;
     s.Upload(frame, offsets);
     if (!FirstCameraClearsAll(frame)) {  // a full-screen clear is not free on a software rasteriser
-        glViewport(0, 0, frame.size.x, frame.size.y);
+        glViewport(0, 0, s.lastSize.x, s.lastSize.y);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
-        glClearColor(0, 0, 0, 1);
+        glClearColor(0.05f, 0.05f, 0.09f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     const size_t* offset = offsets.data();

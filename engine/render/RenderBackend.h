@@ -21,7 +21,9 @@ struct CameraPass {
 
 // Everything a backend needs for one frame. Pointers stay valid until the next frame is gathered.
 struct FrameData {
-    glm::ivec2 size{0};
+    glm::ivec2 size{0};          // the game's column (see Screen)
+    glm::ivec2 origin{0};        // where the column starts in the window
+    glm::ivec2 drawableSize{0};  // the whole window; the rest of it shows bars
     std::vector<CameraPass> cameras;
     glm::vec3 lightDirection{0, -1, 0};
     Color lightColor;

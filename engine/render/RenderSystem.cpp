@@ -5,7 +5,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/SdlEventPump.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -17,7 +16,9 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, std::unique_p
 
 RenderSystem::~RenderSystem() = default;
 
-RenderSystem& RenderSystem::Install(Engine& engine, bool headless, const WindowOptions& options) {
+RenderSystem::RenderSystem(Display display) : RenderSystem(std::move(display.backend), std::move(display.window)) {}
+
+RenderSystem::Display RenderSystem::OpenDisplay(bool headless, const WindowOptions& options) {
     std::unique_ptr<Window> window = headless ? nullptr : Window::Open(options);
     std::unique_ptr<RenderBackend> backend;
     if (window) {
@@ -29,15 +30,18 @@ RenderSystem& RenderSystem::Install(Engine& engine, bool headless, const WindowO
         if (!headless) Debug::Log("no display: running headless");
         Application::SetHeadless(true);
         Screen::SetSize(options.width, options.height);
-        return engine.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
+        return {nullptr, std::make_unique<NullRenderBackend>()};
     }
     if (!options.icon.empty()) {
         const auto icon = Texture2D::LoadResource(options.icon);
         if (!icon->isMissing()) window->SetIcon(icon->width(), icon->height(), icon->data());
     }
-    engine.AddSystem<SdlEventPump>(*window);
     Screen::SetDpi(window->dpi());
-    return engine.AddSystem<RenderSystem>(std::move(backend), std::move(window));
+    return {std::move(window), std::move(backend)};
+}
+
+RenderSystem& RenderSystem::Install(Engine& engine, bool headless, const WindowOptions& options) {
+    return engine.AddSystem<RenderSystem>(OpenDisplay(headless, options));
 }
 
 RenderSystem* RenderSystem::Current() {
@@ -48,7 +52,10 @@ RenderSystem* RenderSystem::Current() {
 void RenderSystem::SyncScreen() {
     if (!_window) return;
     const glm::ivec2 size = _window->drawableSize();
-    Screen::SetSize(size.x, size.y);
+    const glm::ivec4 column = Screen::Letterbox(size);
+    Screen::SetSize(column.z, column.w);
+    Screen::SetOrigin({column.x, column.y});
+    _frame.drawableSize = size;
     Screen::SetFullScreen(_window->fullscreen());
 }
 
@@ -62,6 +69,7 @@ void RenderSystem::Render() {
     SyncScreen();
     Renderer::CompactRegistry();
     _frame.size = {Screen::width(), Screen::height()};
+    _frame.origin = Screen::origin();
     _frame.lightDirection = RenderSettings::lightDirection;
     _frame.lightColor = RenderSettings::lightColor;
     _frame.ambientLight = RenderSettings::ambientLight;
@@ -105,7 +113,7 @@ std::shared_ptr<Texture2D> RenderSystem::CaptureFrame() {
     if (!_backend->drawsFrames() || !_hasFrame) return nullptr;
     // The back buffer is undefined after a swap: draw the last frame again, then read it.
     _backend->Draw(_frame);
-    auto pixels = std::make_shared<Texture2D>(_frame.size.x, _frame.size.y);
+    auto pixels = std::make_shared<Texture2D>(_frame.drawableSize.x, _frame.drawableSize.y);
     if (!_backend->ReadPixels(*pixels)) return nullptr;
     return pixels;
 }

@@ -16,11 +16,21 @@
 // nothing, so a headless frame costs nothing here.
 class RenderSystem final : public EngineSystem {
 public:
+    // A window with OpenGL, or none and the headless backend when asked or when no window can be
+    // opened ("no display: running headless"). Opened before the systems are installed: the
+    // window's event pump, which reads it first thing in the frame, needs it.
+    struct Display {
+        std::unique_ptr<Window> window;
+        std::unique_ptr<RenderBackend> backend;
+    };
+    static Display OpenDisplay(bool headless, const WindowOptions& options = {});
+
     RenderSystem(std::unique_ptr<RenderBackend> backend, std::unique_ptr<Window> window = nullptr);
+    explicit RenderSystem(Display display);
     ~RenderSystem() override;
 
-    // The platform's event pump and a render system: in a window with OpenGL, or headless when
-    // asked or when no window can be opened ("no display: running headless").
+    // Opens a display and installs a render system on it. The window's events are not read: the
+    // installer adds an SdlEventPump ahead of the input system when it needs them.
     static RenderSystem& Install(Engine& engine, bool headless, const WindowOptions& options = {});
     static RenderSystem* Current();
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
 #include "engine/render/Rect.h"
 
 // The drawable area in pixels. The render system keeps it in step with the window; without a
-// window it keeps the portrait default (540 × 960) unless a test sets another.
+// window it keeps the portrait default (540 × 960) unless a test sets another. A window wider
+// than the game's portrait shape shows the game in a portrait column in its middle (bars either
+// side): the screen is that column, and `origin` is where it starts in the window.
 class Screen {
 public:
     static int width() { return _width; }
@@ -12,6 +17,11 @@ public:
     // The area free of notches and rounded corners; on the desktop the whole screen.
     static Rect safeArea() { return Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)); }
     static bool fullScreen() { return _fullScreen; }
+    static glm::ivec2 origin() { return _origin; }
+    // The widest shape the game is laid out for (width / height).
+    static constexpr float WidestAspect = 9.0f / 16.0f;
+    // The game's column inside a window of `drawable` pixels: x, y, width, height.
+    static glm::ivec4 Letterbox(glm::ivec2 drawable);
     // A band along the bottom edge that something of its own covers (an ad banner): cameras and
     // overlay canvases lay themselves out above it. 0 when nothing does.
     static int reservedBottom() { return _reservedBottom; }
@@ -25,6 +35,7 @@ public:
     static void SetSize(int width, int height);
     static void SetDpi(float dpi) { _dpi = dpi; }
     static void SetFullScreen(bool fullScreen) { _fullScreen = fullScreen; }
+    static void SetOrigin(glm::ivec2 origin) { _origin = origin; }
 
 private:
     static inline int _width = 540;
@@ -32,7 +43,14 @@ private:
     static inline float _dpi = 96.0f;
     static inline bool _fullScreen = false;
     static inline int _reservedBottom = 0;
+    static inline glm::ivec2 _origin{0};
 };
+
+inline glm::ivec4 Screen::Letterbox(glm::ivec2 drawable) {
+    const int widest = static_cast<int>(static_cast<float>(drawable.y) * WidestAspect + 0.5f);
+    if (drawable.x <= widest) return {0, 0, drawable.x, drawable.y};
+    return {(drawable.x - widest) / 2, 0, widest, drawable.y};
+}
 
 inline void Screen::SetSize(int width, int height) {
     _width = width > 0 ? width : 1;

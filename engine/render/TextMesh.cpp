@@ -15,8 +15,12 @@ glm::vec2 AnchorOffset(TextAnchor anchor, glm::vec2 size) {
 
 }  // namespace
 
-TextLayout TextMesh::LayoutText() const {
+const TextLayout& TextMesh::LayoutText() const {
     const Font& face = font ? *font : Font::Default();
+    const auto& atlas = Font::atlas();
+    LaidOut wanted{text, &face, fontSize, lineSpacing, anchor,
+                   atlas ? glm::ivec2(atlas->width(), atlas->height()) : glm::ivec2(0)};
+    if (wanted == _laidOut) return _layout;
     TextSettings settings;
     settings.fontSize = fontSize;
     settings.lineSpacing = lineSpacing;
@@ -24,11 +28,15 @@ TextLayout TextMesh::LayoutText() const {
     const glm::vec2 size = face.MeasureText(text, fontSize) * glm::vec2(1.0f, lineSpacing);
     const glm::vec2 offset = AnchorOffset(anchor, size);
     settings.rect = Rect(offset.x, offset.y, size.x, size.y);
-    return face.Layout(text, settings);
+    _layout = face.Layout(text, settings);
+    // Laying out may have added glyphs and grown the atlas: key on the size it has now.
+    wanted.atlasSize = atlas ? glm::ivec2(atlas->width(), atlas->height()) : glm::ivec2(0);
+    _laidOut = std::move(wanted);
+    return _layout;
 }
 
 Bounds TextMesh::bounds() const {
-    const TextLayout layout = LayoutText();
+    const TextLayout& layout = LayoutText();
     const glm::mat4 world = transform().localToWorldMatrix();
     Bounds box(transform().position(), glm::vec3(0.0f));
     for (const GlyphQuad& g : layout.glyphs) {
@@ -40,7 +48,7 @@ Bounds TextMesh::bounds() const {
 
 void TextMesh::Collect(RenderQueue& queue) {
     if (text.empty()) return;
-    const TextLayout layout = LayoutText();
+    const TextLayout& layout = LayoutText();
     const std::shared_ptr<Texture2D>& atlas = Font::atlas();
     const Material& mat = *sharedMaterial();
     BatchKey key = KeyFor(mat, atlas.get(), MeshKind::Quad);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 
@@ -22,5 +24,19 @@ public:
     void Collect(RenderQueue& queue) override;
 
 private:
-    TextLayout LayoutText() const;
+    // The layout is kept until the text, its settings or the font atlas's size change: laying out
+    // every text of a board every frame costs more than drawing it.
+    const TextLayout& LayoutText() const;
+
+    struct LaidOut {
+        std::string text;
+        const Font* font = nullptr;
+        float fontSize = -1.0f;
+        float lineSpacing = 0.0f;
+        TextAnchor anchor = TextAnchor::MiddleCenter;
+        glm::ivec2 atlasSize{0};
+        bool operator==(const LaidOut&) const = default;
+    };
+    mutable LaidOut _laidOut;
+    mutable TextLayout _layout;
 };

@@ -5,9 +5,7 @@
 #include "engine/rig/VirtualCamera.h"
 
 VirtualCameraRegistry& VirtualCameraRegistry::Get() {
-    Engine& engine = Engine::Get();
-    if (auto* existing = engine.GetSystem<VirtualCameraRegistry>()) return *existing;
-    return engine.AddSystem<VirtualCameraRegistry>();
+    return Engine::Get().RequireSystem<VirtualCameraRegistry>("engine.AddSystem<VirtualCameraRegistry>()");
 }
 
 VirtualCameraRegistry* VirtualCameraRegistry::Find() {

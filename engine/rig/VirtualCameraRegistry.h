@@ -8,8 +8,10 @@
 class VirtualCamera;
 
 // The enabled virtual cameras of every loaded scene, kept so the brain never searches the scene.
+// Installed at start-up; it has no phase of its own.
 class VirtualCameraRegistry final : public EngineSystem {
 public:
+    // The installed registry; throws, naming the install call, when there is none.
     static VirtualCameraRegistry& Get();
     static VirtualCameraRegistry* Find();
 

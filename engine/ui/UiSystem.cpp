@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -78,14 +77,7 @@ void Remove(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-UiSystem& UiSystem::Get() {
-    Engine& engine = Engine::Get();
-    if (auto* existing = engine.GetSystem<UiSystem>()) return *existing;
-    InputSystem::Install(engine);  // presses are routed after the input step has read them
-    UiSystem& ui = engine.AddSystem<UiSystem>();
-    ui.LinkRenderer();
-    return ui;
-}
+UiSystem& UiSystem::Get() { return Engine::Get().RequireSystem<UiSystem>("engine.AddSystem<UiSystem>()"); }
 
 void UiSystem::LinkRenderer() {
     if (_linked) return;

@@ -17,9 +17,11 @@ class UiDrawList;
 
 // The UI of the running game: the canvases, their layout every frame, presses routed through
 // the event system at the start of the frame, and the screen-space canvases handed to the
-// renderer's UI list after the world. Installed on first use (after the input step).
+// renderer's UI list after the world. Installed at start-up after the input system (presses are
+// routed once input has read them) and before the renderer.
 class UiSystem final : public EngineSystem, public UiLayer {
 public:
+    // The installed system; throws, naming the install call, when there is none.
     static UiSystem& Get();
     static UiSystem* Find();
     // The camera a press on this object's canvas is seen through: none on a screen-space canvas.

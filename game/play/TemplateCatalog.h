@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeName.h"
 
 // The templates that settings name (weapons, flames, effects): the scene builders register them
 // by name, the play code resolves the names it reads from the settings.
@@ -32,7 +32,7 @@ public:
                 return made;
             } else {
                 T* component = made->GetComponent<T>();
-                if (!component) Debug::LogError("Template '" + name + "' has no " + typeid(T).name() + " on its root");
+                if (!component) Debug::LogError("Template '" + name + "' has no " + TypeName<T>() + " on its root");
                 return component;
             }
         });

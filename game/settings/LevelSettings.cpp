@@ -21,7 +21,10 @@ int LevelSettings::GetCurrentLevel() const {
     // Seeding with the level number makes a retry of the same number play the same picture.
     Random::InitState(static_cast<uint32_t>(level));
     const int drawn = Random::Range(lowerBound, count);
-    Random::InitState(static_cast<uint32_t>(DateTime::Now().Ticks()));
+    // Back to a fresh sequence: the clock's, or one drawn from the run's seed and the level.
+    const std::optional<uint32_t> runSeed = Random::runSeed();
+    Random::InitState(runSeed ? *runSeed ^ (0x9e3779b9u * static_cast<uint32_t>(level + 1))
+                              : static_cast<uint32_t>(DateTime::Now().Ticks()));
     return drawn;
 }
 

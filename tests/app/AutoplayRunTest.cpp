@@ -8,8 +8,16 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "bridge/DrawItBridgeLevelCell.h"
+#include "drawit/DrawItDataPersistenceManager.h"
+#include "drawit/DrawItGameSettings.h"
+#include "drawit/DrawItLevelData.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "game/settings/SettingsAssets.h"
 
 namespace {
 
@@ -28,11 +36,12 @@ protected:
         fs::remove_all(dir);
     }
 
-    void Run(int frames) {
+    void Run(int frames, std::vector<std::string> more = {}) {
         std::vector<std::string> args = {"meltpaint", "--headless", "--autoplay", "--fixed-dt", "0.0166667",
                                          "--frames", std::to_string(frames), "--data-dir", dir.string(),
                                          "--report", (dir / "report.jsonl").string(),
                                          "--assets", MELTPAINT_SOURCE_DIR "/assets"};
+        args.insert(args.end(), more.begin(), more.end());
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         CommandLine options;
@@ -86,6 +95,22 @@ protected:
         }
         EXPECT_EQ(completed, completedInReport);
     }
+    // A run from an empty data folder with `--seed`: its report, line by line, with the profile
+    // line's timings (the machine's wall clock) left out.
+    std::vector<nlohmann::json> SeededReport(int frames, const std::string& seed) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Run(frames, {"--seed", seed});
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(dir / "report.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            auto json = nlohmann::json::parse(line);
+            if (json.value("kind", "") == "profile")
+                for (const char* timing : {"phases", "total", "worst_frames", "last_frame_ms"}) json.erase(timing);
+            lines.push_back(std::move(json));
+        }
+        return lines;
+    }
     int StoredLevel() { return Stored("LEVEL"); }
     int Stored(const std::string& key) {
         PlayerPrefs::Open(dir);
@@ -124,6 +149,57 @@ TEST_F(AutoplayRunTest, TheBotPlaysWholeRunsBuyingPerksAndTakingTheReward) {
         EXPECT_EQ(Stored("SKIN_UNLOCKED_" + skin), 1) << skin;
         EXPECT_NE(std::find(worn.begin(), worn.end(), skin), worn.end()) << skin;
     }
+}
+
+// The basis for replays and for trusting every scenario: the same seed and frame time play the
+// same game, through the level's end and the scene's reload.
+TEST_F(AutoplayRunTest, ASeededRunRepeatsItsReportLineForLine) {
+    const auto first = SeededReport(6000, "4242");
+    const auto second = SeededReport(6000, "4242");
+    const auto scenes = std::count_if(first.begin(), first.end(), [](const auto& l) { return l.value("kind", "") == "scene"; });
+    EXPECT_GE(scenes, 3) << "the run must cross a reload of the game scene";
+    const size_t common = std::min(first.size(), second.size());
+    for (size_t i = 0; i < common; ++i) ASSERT_EQ(first[i], second[i]) << "report line " << i + 1;
+    EXPECT_EQ(first.size(), second.size());
+}
+
+// The bot reaches DrawIt from the melting mode, paints, and comes back; the gallery built from the
+// data it left shows the painted tiles in colour and every other pixel grey.
+TEST_F(AutoplayRunTest, TheBotPaintsInDrawItComesBackAndTheGalleryShowsItsTiles) {
+    Run(4500);
+    const auto scenes = Reported("scene", "name", "");
+    ASSERT_NE(std::find(scenes.begin(), scenes.end(), "DrawItScene"), scenes.end());
+    EXPECT_EQ(scenes.back(), "GameScene");
+
+    Application::SetPersistentDataPath(dir);
+    Application::SetAssetsPath(MELTPAINT_SOURCE_DIR "/assets");
+    SettingsAssets::Clear();
+    const auto settings = SettingsAssets::Load<DrawItGameSettings>("DrawItGameSettings");
+    ASSERT_TRUE(settings && !settings->Levels.empty());
+    const auto& first = settings->Levels.front();
+    ASSERT_TRUE(fs::exists(dir / "Game" / DrawItDataPersistenceManager::FileName(first->Id)));
+    const auto boards = DrawItDataPersistenceManager(settings).LoadDrawItLevelsData();
+    const auto& board = boards.at(first->Id);
+    int filled = 0;
+    for (const auto& [id, tile] : board) filled += tile.IsUnlocked;
+    EXPECT_GT(filled, 0);
+
+    const auto source = first->Sprite()->texture();
+    const auto shown = DrawItBridgeLevelCell::ProgressPicture(*source, &board);
+    int coloured = 0;
+    for (int x = 0; x < source->width(); ++x)
+        for (int y = 0; y < source->height(); ++y) {
+            const Color p = source->GetPixel(x, y), s = shown->GetPixel(x, y);
+            const FloorData* tile = board.TryGetValue(std::to_string(x) + "_" + std::to_string(y));
+            const bool inColour = tile && tile->IsUnlocked;
+            const float l = 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+            ASSERT_NEAR(s.r, inColour ? p.r : l, 0.01f) << x << "_" << y;
+            ASSERT_NEAR(s.g, inColour ? p.g : l, 0.01f) << x << "_" << y;
+            ASSERT_NEAR(s.b, inColour ? p.b : l, 0.01f) << x << "_" << y;
+            coloured += inColour;
+        }
+    EXPECT_EQ(coloured, filled);
+    SettingsAssets::Clear();
 }
 
 }  // namespace

@@ -39,10 +39,14 @@ TEST(DrawItAutoplayRunTest, TheBotFinishesTheFirstPictureSpendingOneUnitPerTile)
     std::vector<std::string> states;
     std::map<std::string, int> paid;
     int stacked = 0;
+    std::map<std::string, int> stored;  // while in DrawIt: the bot goes back to melting, which gathers more
+    bool back = false;
     std::ifstream in(dir / "report.jsonl");
     for (std::string line; std::getline(in, line);) {
         const auto json = nlohmann::json::parse(line);
         const std::string kind = json.value("kind", "");
+        if (kind == "scene" && json["name"] == "GameScene") back = true;
+        if (kind == "color" && !back) stored[json["type"]] = json["quantity"];
         if (kind == "drawit_state") states.push_back(json["value"]);
         if (kind == "tile") ++paid[json["color"]];
         if (kind == "stack") stacked = std::max(stacked, json["count"].get<int>());
@@ -52,12 +56,11 @@ TEST(DrawItAutoplayRunTest, TheBotFinishesTheFirstPictureSpendingOneUnitPerTile)
     // The first picture: 20 black, 25 red and 1 white tile.
     EXPECT_EQ(paid, (std::map<std::string, int>{{"BLACK", 20}, {"RED", 25}, {"WHITE", 1}}));
     EXPECT_GT(stacked, 0);
-    PlayerPrefs::Open(dir);
+    EXPECT_TRUE(back) << "the bot stayed on the finished picture";
     for (NormalizedColorType type : kAllNormalizedColorTypes) {
         const std::string name = NormalizedColorTypeName(type);
-        EXPECT_EQ(PlayerPrefs::GetInt("COLOR_QUANTITY_" + name, -1), 30 - paid[name]) << name;
+        EXPECT_EQ(stored.contains(name) ? stored[name] : 30, 30 - paid[name]) << name;
     }
-    PlayerPrefs::Close();
     fs::remove_all(dir);
     Debug::SetConsoleEnabled(true);
 }

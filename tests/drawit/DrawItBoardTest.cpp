@@ -77,8 +77,8 @@ TEST_F(DrawItBoardTest, ASavedBoardWithEveryTileFilledOffersNothingAndCompletesO
     ASSERT_TRUE(Board().Floors().empty());
     const auto level = SettingsAssets::Load<DrawItLevelData>("drawit/test/picture_0");
     ASSERT_TRUE(level);
-    std::map<std::string, FloorData> saved{{"0_0", FloorData(true)}, {"0_1", FloorData(true)}, {"1_0", FloorData(true)},
-                                           {"1_1", FloorData(true)}, {"7_7", FloorData(true)}};
+    SerializableDictionary<std::string, FloorData> saved;
+    for (const char* id : {"0_0", "0_1", "1_0", "1_1", "7_7"}) saved.Add(id, FloorData(true));
     Board().GenerateLevel(*level, saved);
     ASSERT_EQ(Board().Floors().size(), 4u);
     for (const Floor* floor : Board().Floors()) EXPECT_TRUE(floor->IsUnlocked());

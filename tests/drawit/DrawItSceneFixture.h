@@ -29,7 +29,9 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "engine/rig/VirtualCameraRegistry.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/settings/SettingsAssets.h"
 #include "tests/game/settings/SettingsTestSupport.h"
 
@@ -76,9 +78,12 @@ protected:
         json.update(settings);
         SettingsAssets::Provide("DrawItGameSettings", json);
         engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-        RenderSystem::Install(*engine, true);
+        // As the game installs them, in frame order; the renderer last.
         InputSystem::Install(*engine);
+        engine->AddSystem<UiSystem>();
+        engine->AddSystem<VirtualCameraRegistry>();
         TweenManager::Instance();
+        RenderSystem::Install(*engine, true);
         RegisterScenes(engine->scenes(), "DrawItScene");
         engine->scenes().LoadNow(0);
         Frames(3);

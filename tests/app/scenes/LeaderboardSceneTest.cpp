@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/game/settings/SettingsTestSupport.h"
 
@@ -30,6 +31,8 @@ class LeaderboardSceneTest : public EngineTest {
 protected:
     LeaderboardSceneTest() : prefs(::testing::UnitTest::GetInstance()->current_test_info()->name()) {
         Application::SetAssetsPath(MELTPAINT_SOURCE_DIR "/assets");
+        InputSystem::Install(engine);
+        engine.AddSystem<UiSystem>();
     }
 
     Transform* Find(std::string_view name) {
@@ -83,7 +86,6 @@ TEST_F(LeaderboardSceneTest, AfterAnIncrementThePlayersRowDrawsAmongTheRivals) {
     if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run";
     RenderSystem& render = RenderSystem::Install(engine, false, WindowOptions{.vsync = false, .hidden = true});
     if (render.headless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened";
-    InputSystem::Install(engine);
     LoadScene(BuildLeaderboardScene);
     Frames(2);
     Press("IncrementButton");

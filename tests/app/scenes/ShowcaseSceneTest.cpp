@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {
@@ -27,6 +28,10 @@ Transform* FindDeep(Transform& from, std::string_view name) {
 // layout puts them.
 class ShowcaseSceneTest : public EngineTest {
 protected:
+    void InstallInputAndUi() {
+        InputSystem::Install(engine);
+        engine.AddSystem<UiSystem>();
+    }
     Transform* Find(std::string_view name) {
         for (GameObject* root : engine.scenes().activeScene()->GetRootGameObjects())
             if (Transform* found = FindDeep(root->transform(), name)) return found;
@@ -41,7 +46,7 @@ protected:
 };
 
 TEST_F(ShowcaseSceneTest, ButtonsCountClicksButTheDisabledOneDoesNot) {
-    InputSystem::Install(engine);
+    InstallInputAndUi();
     LoadScene(BuildShowcaseScene);
     Frames(200);  // the demo drag is over
     Transform* clicks = Find("Clicks");
@@ -60,9 +65,9 @@ TEST_F(ShowcaseSceneTest, ButtonsAndTheJoystickShowWhereTheLayoutPutsThem) {
     if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run";
     WindowOptions options;
     options.vsync = false;
+    InstallInputAndUi();
     RenderSystem& render = RenderSystem::Install(engine, false, options);
     if (render.headless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened";
-    InputSystem::Install(engine);
     LoadScene(BuildShowcaseScene);
     Frames(30);
     auto frame = render.CaptureFrame();

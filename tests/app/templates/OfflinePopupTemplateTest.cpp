@@ -1,8 +1,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Reachability.h"
 #include "engine/render/Camera.h"
+#include "engine/rig/VirtualCameraRegistry.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "kit/services/OfflineKit.h"
 #include "kit/services/OfflinePopUp.h"
 #include "tests/game/flow/GameSceneFixture.h"
@@ -21,8 +24,11 @@ protected:
 TEST_F(OfflinePopupTest, StartingOfflineShowsThePopupAboveEveryScreen_OnlineNone) {
     Reachability::Force(false);
     engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-    RenderSystem::Install(*engine, true);
     InputSystem::Install(*engine);
+    engine->AddSystem<UiSystem>();
+    engine->AddSystem<VirtualCameraRegistry>();
+    TweenManager::Instance();
+    RenderSystem::Install(*engine, true);
     RegisterScenes(engine->scenes(), "GameScene");
     engine->scenes().LoadNow(0);
     Frames(1);

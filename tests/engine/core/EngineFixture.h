@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"

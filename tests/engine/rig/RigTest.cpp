@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -11,6 +13,7 @@
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/TargetGroup.h"
 #include "engine/rig/VirtualCamera.h"
+#include "engine/rig/VirtualCameraRegistry.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {
@@ -18,7 +21,10 @@ namespace {
 // A main camera with a brain on a square 1000 × 1000 screen.
 class RigTest : public EngineTest {
 protected:
-    RigTest() { Screen::SetSize(1000, 1000); }
+    RigTest() {
+        engine.AddSystem<VirtualCameraRegistry>();
+        Screen::SetSize(1000, 1000);
+    }
     ~RigTest() override { Screen::SetSize(540, 960); }
 
     void MakeBrain() {
@@ -180,6 +186,19 @@ TEST_F(RigTest, AnimatorStatesChooseTheVirtualCamera) {
     animator->Play(Animator::StringToHash("Follow"));
     Frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), follow);
+}
+
+TEST_F(EngineTest, TheCameraRegistryLookupNamesTheMissingInstallCall) {
+    try {
+        VirtualCameraRegistry::Get();
+        FAIL() << "a registry was handed out without being installed";
+    } catch (const std::logic_error& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("VirtualCameraRegistry is not installed: call engine.AddSystem<VirtualCameraRegistry>()"),
+                  std::string::npos)
+            << message;
+    }
+    EXPECT_EQ(VirtualCameraRegistry::Find(), nullptr) << "the failed lookup added one";
 }
 
 }  // namespace

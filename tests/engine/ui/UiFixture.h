@@ -13,7 +13,10 @@
 // A 1080 × 1920 screen with an event system; canvases are made by the tests inside LoadScene.
 class UiTest : public InputTest {
 protected:
-    UiTest() { Screen::SetSize(1080, 1920); }
+    UiTest() {
+        engine.AddSystem<UiSystem>();  // after the input step, as the game installs it
+        Screen::SetSize(1080, 1920);
+    }
     ~UiTest() override { Screen::SetSize(540, 960); }
 
     static Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {

@@ -5,13 +5,17 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/device/SingleEventSystem.h"
 #include "game/device/VerticalBackgroundGradient.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {
 
-class DeviceUiTest : public EngineTest {};
+class DeviceUiTest : public EngineTest {
+protected:
+    DeviceUiTest() { engine.AddSystem<UiSystem>(); }
+};
 
 void ExpectColor(Color actual, Color expected) {
     EXPECT_NEAR(actual.r, expected.r, 0.01f);

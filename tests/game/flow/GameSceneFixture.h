@@ -15,7 +15,9 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "engine/rig/VirtualCameraRegistry.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/flow/Services.h"
@@ -61,10 +63,13 @@ protected:
     // The program's scenes, up to the game scene's first frame.
     void Start() {
         engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-        RenderSystem::Install(*engine, true);
+        // As the game installs them, in frame order; the renderer last.
         InputSystem::Install(*engine);
+        engine->AddSystem<UiSystem>();
+        engine->AddSystem<VirtualCameraRegistry>();
         InstallSystems(*engine);
         TweenManager::Instance();
+        RenderSystem::Install(*engine, true);
         RegisterScenes(engine->scenes(), "GameScene");
         engine->scenes().LoadNow(0);
         Frames(3);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -64,6 +65,23 @@ TEST_F(LevelSettingsTest, TheDrawDoesNotLeaveTheSharedGeneratorSeededByTheLevel)
     const int afterSecond = Random::Range(0, 1'000'000);
     // Reseeded from the clock: what follows a replay is not the same every time.
     EXPECT_NE(afterFirst, afterSecond);
+}
+
+// A seeded run (`--seed`) must repeat, so the reseed after the draw comes from the run's seed.
+TEST_F(LevelSettingsTest, InASeededRunWhatFollowsTheDrawRepeatsButIsNotTheLevelsOwnSequence) {
+    auto levels = Levels(12, 5);
+    auto drawAfterReplay = [&](std::optional<uint32_t> runSeed) {
+        Random::SetRunSeed(runSeed);
+        ChoiceFor(*levels, 40);
+        return Random::Range(0, 1'000'000);
+    };
+    const int seeded = drawAfterReplay(7);
+    EXPECT_EQ(drawAfterReplay(7), seeded);
+    EXPECT_NE(drawAfterReplay(8), seeded);
+    Random::SetRunSeed(std::nullopt);
+    Random::InitState(40);  // the level's own seed, as the draw uses it
+    Random::Range(5, 12);
+    EXPECT_NE(Random::Range(0, 1'000'000), seeded);
 }
 
 TEST_F(LevelSettingsTest, TheDebugLevelPlaysOnlyInADevelopmentBuild) {

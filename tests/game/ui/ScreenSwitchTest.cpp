@@ -114,7 +114,7 @@ TEST_F(ScreenSwitchTest, TheRouletteLabelNamesTheTileUnderThePointerAndTheClaimP
     pointer->GetComponent<Animator>()->SetEnabled(false);
     std::vector<float> edges;
     for (Transform* t : AllBelow(roulette->transform()))
-        if (t->gameObject().name() == "Tile") edges.push_back(t->gameObject().GetComponent<RectTransform>()->offsetMax().x);
+        if (t->gameObject().name() == "TileCell") edges.push_back(t->gameObject().GetComponent<RectTransform>()->offsetMax().x);
     edges.pop_back();
     for (float edge : edges)
         for (float nudge : {-1.0f, 0.0f, 1.0f}) {

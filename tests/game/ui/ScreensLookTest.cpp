@@ -5,7 +5,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/rig/VirtualCameraRegistry.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flow/CacheManager.h"
 #include "game/ui/PauseScreen.h"
 #include "game/ui/PerkUpgradeUI.h"
@@ -24,9 +26,11 @@ protected:
 
     void LaunchInWindow() {
         engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-        render = &RenderSystem::Install(*engine, false, WindowOptions{.vsync = false, .hidden = true});
         InputSystem::Install(*engine);
+        engine->AddSystem<UiSystem>();
+        engine->AddSystem<VirtualCameraRegistry>();
         TweenManager::Instance();
+        render = &RenderSystem::Install(*engine, false, WindowOptions{.vsync = false, .hidden = true});
         RegisterScenes(engine->scenes(), "GameScene");
         engine->scenes().LoadNow(0);
         WaitForMenu();

@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "kit/ads/AdsKitSettings.h"
 #include "kit/ads/sdk/AdOverlay.h"
 #include "kit/ads/sdk/MobileAds.h"
@@ -28,6 +29,7 @@ protected:
     static constexpr float kFrame = 0.02f;
 
     AdsTest() : _mainThread(std::this_thread::get_id()) {
+        engine.AddSystem<UiSystem>();  // the overlay draws on a canvas
         Application::SetAssetsPath(MELTPAINT_SOURCE_DIR "/assets");
         MainThreadDispatcher::Drain();
         auto units = std::make_unique<TremoGameKit::Ads::AdsKitSettings>();

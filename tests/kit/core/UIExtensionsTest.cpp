@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "kit/core/UIExtensions.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 class UIExtensionsTest : public EngineTest {
 protected:
+    UIExtensionsTest() { engine.AddSystem<UiSystem>(); }
     Component* SceneWithCanvases(const std::vector<int>& orders) {
         Component* asker = nullptr;
         LoadScene([&](Scene&) {

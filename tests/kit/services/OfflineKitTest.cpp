@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "kit/services/OfflineController.h"
 #include "kit/services/OfflineKit.h"
 #include "kit/services/OfflinePopUp.h"
@@ -25,6 +26,7 @@ GameObject* BuildPopup() {
 
 class OfflineKitTest : public ServicesTest {
 protected:
+    OfflineKitTest() { engine.AddSystem<UiSystem>(); }
     OfflineKit* Start(bool autoClose, Template<GameObject> popup = Template<GameObject>(&BuildPopup)) {
         OfflineKit* made = nullptr;
         Build([&](Scene&) {

@@ -1,0 +1,13 @@
+#include "engine/core/TypeName.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
