@@ -304,7 +304,14 @@ void GlRenderBackend::State::DrawCamera(const FrameData& frame, const CameraPass
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const Batch* batch : pass.batches) {
+    const std::vector<const Batch*>& batches = pass.batches;
+    for (size_t i = 0; i < batches.size();) {
+        const Batch* batch = batches[i];
+        // Batches drawn one after another with the same state lie side by side in the instance
+        // buffer: one call draws them all.
+        size_t count = batch->instances.size(), next = i + 1;
+        for (; next < batches.size() && SharesDrawCall(*batches[next - 1], *batches[next]); ++next)
+            count += batches[next]->instances.size();
         Texture2D* texture = batch->texture ? batch->texture.get() : Texture2D::whiteTexture().get();
         const bool textured = texture != Texture2D::whiteTexture().get() || batch->key.program == Program::Text;
         ProgramHandle& program = ProgramFor(batch->key.program, textured);
@@ -318,7 +325,9 @@ void GlRenderBackend::State::DrawCamera(const FrameData& frame, const CameraPass
         glActiveTexture(GL_TEXTURE0);
         Texture(*texture);
         SetBlend(batch->key.blend);
-        DrawInstances(batch->key.mesh == MeshKind::Cube ? cube : quad, *offset++, batch->instances.size());
+        DrawInstances(batch->key.mesh == MeshKind::Cube ? cube : quad, *offset, count);
+        offset += next - i;
+        i = next;
     }
     glDisable(GL_SCISSOR_TEST);
 }

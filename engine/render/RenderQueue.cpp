@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace {
 
@@ -58,6 +60,12 @@ Program ProgramFor(ShaderKind shader) {
         case ShaderKind::HeatBlend: return Program::HeatBlend;
         default: return Program::Unlit;
     }
+}
+
+bool SharesDrawCall(const Batch& batch, const Batch& next) {
+    const auto& a = batch.key;
+    const auto& b = next.key;
+    return batch.texture == next.texture && a.mesh == b.mesh && a.program == b.program && a.blend == b.blend;
 }
 
 size_t BatchKeyHash::operator()(const BatchKey& k) const {
@@ -118,13 +126,25 @@ glm::mat4 RenderQueue::WorldMatrix(const Transform& transform) {
     return _lastParentMatrix * LocalMatrix(transform);
 }
 
+void RenderQueue::UseAtlas(TextureAtlas& atlas) {
+    for (auto& batch : _batches) {
+        if (batch->instances.empty() || batch->key.program == Program::Text) continue;
+        const std::shared_ptr<Texture2D>& texture = batch->texture ? batch->texture : Texture2D::whiteTexture();
+        const TextureAtlas::Placement* placement = atlas.Find(texture);
+        if (!placement) continue;
+        for (InstanceData& instance : batch->instances) TextureAtlas::Remap(instance, placement->uv);
+        batch->texture = placement->page;
+    }
+}
+
 std::vector<const Batch*> RenderQueue::Sorted() const {
     std::vector<const Batch*> sorted;
     for (auto& batch : _batches)
         if (!batch->instances.empty()) sorted.push_back(batch.get());
     std::stable_sort(sorted.begin(), sorted.end(), [](const Batch* a, const Batch* b) {
         if (a->opaque() != b->opaque()) return a->opaque();
-        if (a->opaque()) return false;
+        // Opaque batches draw in any order: like ones side by side share a call.
+        if (a->opaque()) return std::tie(a->key.program, a->key.mesh, a->texture) < std::tie(b->key.program, b->key.mesh, b->texture);
         if (a->key.sortingLayer != b->key.sortingLayer) return a->key.sortingLayer < b->key.sortingLayer;
         if (a->key.sortingOrder != b->key.sortingOrder) return a->key.sortingOrder < b->key.sortingOrder;
         return a->depthSum / a->instances.size() > b->depthSum / b->instances.size();

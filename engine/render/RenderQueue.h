@@ -14,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 
 class Transform;
+class TextureAtlas;
 
 enum class MeshKind : uint8_t { Quad, Cube };
 // The shader programs of the backends; materials map onto the first three.
@@ -63,6 +64,9 @@ struct Batch {
     bool opaque() const { return key.blend == BlendMode::Opaque; }
 };
 
+// Whether `next`, drawn right after `batch`, can join its draw call (same texture and state).
+bool SharesDrawCall(const Batch& batch, const Batch& next);
+
 struct CameraView {
     glm::vec3 position{0.0f};
     glm::vec3 forward{0, 0, 1};
@@ -82,6 +86,8 @@ public:
     // World matrix of a transform, with the parents' matrices computed once per frame.
     glm::mat4 WorldMatrix(const Transform& transform);
 
+    // Batches whose texture has a place in `atlas` draw from its page (texture rects moved there).
+    void UseAtlas(TextureAtlas& atlas);
     // Non-empty batches in draw order: opaque first, then transparent by sorting layer, order,
     // then far to near.
     std::vector<const Batch*> Sorted() const;

@@ -75,7 +75,7 @@ void RenderSystem::Render() {
     _frame.ambientLight = RenderSettings::ambientLight;
     if (_uiLayer) _uiLayer->PrepareUi(&_ui);  // laid out before world-space canvases are gathered
     GatherCameras();
-    _ui.Build(_uiInstances, _uiCalls);
+    _ui.Build(_uiInstances, _uiCalls, &_atlas);
     _ui.Clear();
     _frame.uiInstances = &_uiInstances;
     _frame.uiCalls = &_uiCalls;
@@ -103,6 +103,7 @@ void RenderSystem::GatherCameras() {
         pass.pixelRect = camera.pixelRect();
         pass.clearFlags = camera.clearFlags;
         pass.clearColor = camera.backgroundColor;
+        queue.UseAtlas(_atlas);
         pass.batches = queue.Sorted();
         _frame.cameras.push_back(std::move(pass));
     }

@@ -57,6 +57,7 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<RenderBackend> _backend;  // after the window: it goes first, with the context alive
     std::vector<std::unique_ptr<RenderQueue>> _queues;
+    TextureAtlas _atlas;
     UiDrawList _ui;
     UiLayer* _uiLayer = nullptr;
     std::vector<InstanceData> _uiInstances;

@@ -134,7 +134,7 @@ void UiDrawList::AddText(const UiText& text) {
         AddQuad(text.transform, g.quad, g.uv, text.color, nullptr, UiKind::Text, em, outline, 0.0f, text.outlineColor);
 }
 
-void UiDrawList::Build(std::vector<InstanceData>& instances, std::vector<UiDrawCall>& calls) const {
+void UiDrawList::Build(std::vector<InstanceData>& instances, std::vector<UiDrawCall>& calls, TextureAtlas* atlas) const {
     instances.clear();
     calls.clear();
     std::vector<const Item*> sorted;
@@ -144,15 +144,18 @@ void UiDrawList::Build(std::vector<InstanceData>& instances, std::vector<UiDrawC
     for (const Item* item : sorted) {
         const bool clipped = item->clip >= 0;
         const Rect clip = clipped ? _clips[item->clip] : Rect();
+        const TextureAtlas::Placement* placement = atlas && item->texture ? atlas->Find(item->texture) : nullptr;
+        const std::shared_ptr<Texture2D>& texture = placement ? placement->page : item->texture;
         UiDrawCall* last = calls.empty() ? nullptr : &calls.back();
         const bool sameClip = last && last->clipped == clipped && (!clipped || last->clip == clip);
-        const bool textureFits = last && (!item->texture || !last->texture || last->texture == item->texture);
+        const bool textureFits = last && (!texture || !last->texture || last->texture == texture);
         if (!sameClip || !textureFits) {
             calls.push_back({nullptr, clipped, clip, instances.size(), 0});
             last = &calls.back();
         }
-        if (item->texture) last->texture = item->texture;
+        if (texture) last->texture = texture;
         instances.push_back(item->instance);
+        if (placement) TextureAtlas::Remap(instances.back(), placement->uv);
         ++last->count;
     }
     for (UiDrawCall& call : calls)

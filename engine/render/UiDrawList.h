@@ -13,6 +13,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureAtlas.h"
 
 enum class UiFillMethod { None, Horizontal, Vertical, Radial360 };
 
@@ -77,8 +78,9 @@ public:
     bool empty() const { return _items.empty(); }
     size_t elementCount() const { return _items.size(); }
 
-    // Sorted and batched: instances and the calls that draw them.
-    void Build(std::vector<InstanceData>& instances, std::vector<UiDrawCall>& calls) const;
+    // Sorted and batched: instances and the calls that draw them. Images whose texture has a
+    // place in `atlas` draw from its page, so icons of different textures share calls.
+    void Build(std::vector<InstanceData>& instances, std::vector<UiDrawCall>& calls, TextureAtlas* atlas = nullptr) const;
 
 private:
     struct Item {
