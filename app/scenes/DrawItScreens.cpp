@@ -1,9 +1,11 @@
 #include "app/scenes/DrawItScreens.h"
 
 #include "app/scenes/DrawItScene.h"
+#include "app/scenes/GameScreens.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "drawit/DrawItUI.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Joystick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/play/Tags.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace {
 
@@ -33,9 +36,20 @@ Button* BackButton(Transform& screen) {
     return W::MakeIconButton("BackButton", screen, kTopLeft, 116, {28, -60}, "ui/icon_back", {0.0f, 0.0f, 0.0f, 0.35f});
 }
 
+// Under the back button, where the melting menu has its gear.
+void AddSettingsButton(Transform& screen, SettingsPanel* settings) {
+    Button* gear = W::MakeIconButton("SettingsButton", screen, kTopLeft, 116, {28, -190}, "ui/icon_settings",
+                                     {0.0f, 0.0f, 0.0f, 0.35f});
+    Ref<SettingsPanel> panel(settings);
+    gear->onClick().Add([panel] {
+        if (panel) panel->Open();
+    });
+}
+
 Canvas* BuildGame(Button*& back) {
     Canvas* screen = W::MakeScreen("Game", L::GameScreenOrder);
     back = BackButton(screen->transform());
+    AddSettingsButton(screen->transform(), BuildSettingsScreen());
     Text* hint = W::AddText(*W::Place("Hint", screen->transform(), kBottom, {900, 80}, {0, 70}),
                             "Carry colour to the tiles of its number", 44.0f, Color::white());
     hint->SetShadow({0, 0, 0, 0.5f}, {0, -3});

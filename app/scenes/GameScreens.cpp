@@ -537,6 +537,8 @@ void BuildPause(SettingsPanel* settings) {
 
 }  // namespace
 
+SettingsPanel* BuildSettingsScreen() { return BuildSettings(); }
+
 void BuildGameScreens(const GameSettings* /*gameSettings*/) {
     if (!EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     UI::Screens screens;
@@ -564,7 +566,7 @@ void BuildGameScreens(const GameSettings* /*gameSettings*/) {
     screens.Input = BuildInput();
     GameObject::Create("UI")->AddComponent<UI>(screens, controls);
     BuildVideoNotReadyToast();
-    SettingsPanel* settings = BuildSettings();
+    SettingsPanel* settings = BuildSettingsScreen();
     Ref<SettingsPanel> panel(settings);
     menu.settingsButton->onClick().Add([panel] {
         if (panel) panel->Open();

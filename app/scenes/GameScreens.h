@@ -1,8 +1,13 @@
 #pragma once
 
 class GameSettings;
+class SettingsPanel;
 
 // Builds the melting scene's screens: loading, menu with the shops and tabs, play widgets,
 // victory with the roulette, failure and restart, and the joystick layer; then the UI that
 // switches them by game state.
 void BuildGameScreens(const GameSettings* gameSettings);
+
+// The settings panel (sound, music, vibration, frame-rate cap) above every screen, closed; both
+// modes open it from a gear button.
+SettingsPanel* BuildSettingsScreen();

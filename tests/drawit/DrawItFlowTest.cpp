@@ -7,6 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/ui/SettingsPanel.h"
 #include "tests/drawit/DrawItSceneFixture.h"
 
 namespace {
@@ -134,6 +136,26 @@ TEST_F(DrawItFlowTest, EveryBackButtonLeavesForTheMeltingScene) {
         Relaunchable();
         Store("RED", 0);
     }
+}
+
+// The settings reach DrawIt too: the gear under the back button opens the same panel.
+TEST_F(DrawItFlowTest, TheGearOpensTheSettingsAndASwitchIsStored) {
+    AddPicture({"R"});
+    Store("RED", 30);
+    LaunchIntoPlay();
+    auto* panel = ActiveScene().FindObjectOfType<SettingsPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->IsOpen());
+    Button* gear = FindButton("SettingsButton", "Game");
+    ASSERT_TRUE(gear);
+    gear->onClick().Invoke();
+    Frames(1);
+    EXPECT_TRUE(panel->IsOpen());
+    Button* sound = FindButton("Value", "SOUND");
+    ASSERT_TRUE(sound);
+    sound->onClick().Invoke();
+    Frames(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("SETTINGS_SOUND", 1), 0);
 }
 
 TEST_F(DrawItFlowTest, AddingColoursRaisesEachColourOfThePictureUpToTheCapacityAndReloads) {
