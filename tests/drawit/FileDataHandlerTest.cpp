@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "drawit/SerializableDictionary.h"
 #include "engine/core/Debug.h"
 
@@ -197,13 +200,22 @@ TEST_F(FileDataHandlerTest, AKillAtAnyMomentLeavesAWholeBoard) {
             }
         }
         ::close(pipeFds[1]);
+        // The kill comes within three saves of the child's own pace, measured between its first
+        // two reports: a fixed window misses the writes when a save is slow (a sanitizer build,
+        // a busy machine) and the time goes to building the text.
+        int reported = 0, generation = 0;
+        const auto awaitReport = [&] {
+            if (::read(pipeFds[0], &generation, sizeof generation) == sizeof generation) reported = generation;
+            return std::chrono::steady_clock::now();
+        };
+        const auto firstSaved = awaitReport();
+        const auto pace = std::chrono::duration_cast<std::chrono::microseconds>(awaitReport() - firstSaved).count();
         seed = seed * 1103515245u + 12345u;
-        ::usleep(200 + (seed >> 8) % 6000);
+        ::usleep(static_cast<useconds_t>((seed >> 8) % (3 * std::max<long long>(pace, 100))));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself";
-        int reported = 0, generation = 0;
         while (::read(pipeFds[0], &generation, sizeof generation) == sizeof generation) reported = generation;
         ::close(pipeFds[0]);
         // A temporary left behind: the kill came while the next board was being written.
