@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/OrderedSlotList.h"
 
 enum class Space { Self, World };
 
@@ -90,10 +91,10 @@ private:
     void AddChild(Transform& child);
     // A melted pixel leaves a hole in its picture's long child list; holes are closed in one
     // pass when the list is next read, or when they are half of it.
-    struct ChildList {
-        std::vector<Transform*> slots;
-        uint32_t holes = 0;
+    struct ChildSlot {
+        int32_t& operator()(Transform& child) const { return child._childSlot; }
     };
+    using ChildList = OrderedSlotList<Transform, ChildSlot>;
     void CloseHoles() const;
 
     glm::vec3 _localPosition{0.0f};
