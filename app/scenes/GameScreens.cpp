@@ -37,6 +37,7 @@
 #include "game/ui/PauseScreen.h"
 #include "game/ui/PerkUpgradeUI.h"
 #include "game/ui/ProgressUI.h"
+#include "game/ui/RestartQuestion.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/UI.h"
 #include "game/ui/UpgradePanelUI.h"
@@ -92,10 +93,11 @@ void Pulse(RectTransform& rect, float seconds, float amount) {
 
 Canvas* BuildCoins() {
     Canvas* screen = W::MakeScreen("Coins", 13);
-    RectTransform* pill = W::Place("CoinsPill", screen->transform(), kTopRight, {330, 100}, {-28, -44});
+    // Wide enough for eight digits at full size, between the icon and the pill's round end.
+    RectTransform* pill = W::Place("CoinsPill", screen->transform(), kTopRight, {440, 100}, {-28, -44});
     W::AddShape(*pill, {0.0f, 0.0f, 0.0f, 0.35f}, 50.0f);
     W::AddImage(*W::Place("CoinIcon", pill->transform(), {0.0f, 0.5f}, {110, 110}, {-14, 0}), "sprites/coin");
-    RectTransform* label = W::Place("CoinsText", pill->transform(), {1.0f, 0.5f}, {220, 90}, {-24, 0});
+    RectTransform* label = W::Place("CoinsText", pill->transform(), {1.0f, 0.5f}, {300, 90}, {-26, 0});
     W::AddText(*label, std::to_string(CacheManager::Coins()), 64.0f, P::coin, TextAnchor::MiddleRight);
     label->gameObject().AddComponent<CoinTextHandler>();
     return screen;
@@ -125,10 +127,32 @@ Canvas* BuildProgress(ProgressUI*& progressUI) {
     return screen;
 }
 
-Canvas* BuildGame(Button*& restartButton) {
+// Above the play widgets, below pause: the question has its own screen, as it stays over play.
+RestartQuestion* BuildRestartQuestion(Button*& yes) {
+    Canvas* screen = W::MakeScreen("RestartQuestion", 35);
+    RectTransform* content = W::Fill("Content", screen->transform());
+    Transform& t = content->transform();
+    Shade(t);
+    RectTransform* panel = W::Place("QuestionPanel", t, kCentre, {820, 520}, {0, 80});
+    W::AddImage(*panel, "ui/panel", P::paper, 44.0f);
+    W::AddText(*W::Place("Prompt", panel->transform(), kTop, {740, 140}, {0, -60}), RestartQuestion::Prompt, 76.0f,
+               P::ink)
+        ->SetBold(true);
+    yes = W::MakeButton("YesButton", panel->transform(), kBottom, {330, 160}, {-185, 70}, P::danger, "YES", 72.0f);
+    yes->SetSubmitDefault(true);  // the question was asked on purpose: the key answers it
+    Button* no = W::MakeButton("NoButton", panel->transform(), kBottom, {330, 160}, {185, 70}, P::play, "NO", 72.0f);
+    return screen->gameObject().AddComponent<RestartQuestion>(RestartQuestion::View{&content->gameObject(), yes, no});
+}
+
+// The restart button asks first; the question's yes is what restarts.
+Canvas* BuildGame(Button*& restartYes) {
     Canvas* screen = W::MakeScreen("Game", 10);
-    restartButton = W::MakeIconButton("RestartButton", screen->transform(), kTopLeft, 116, {28, -170},
-                                      "ui/icon_retry", {0.0f, 0.0f, 0.0f, 0.35f});
+    Button* restart = W::MakeIconButton("RestartButton", screen->transform(), kTopLeft, 116, {28, -170},
+                                        "ui/icon_retry", {0.0f, 0.0f, 0.0f, 0.35f});
+    Ref<RestartQuestion> question(BuildRestartQuestion(restartYes));
+    restart->onClick().Add([question] {
+        if (question) question->Ask();
+    });
     return screen;
 }
 
@@ -194,6 +218,14 @@ UpgradableItemView ShopButtons(Transform& row, glm::vec2 anchor, glm::vec2 butto
     return view;
 }
 
+// What a purchase changed, floating up from the row; outlined to read over anything.
+Text* GainText(Transform& row, glm::vec2 anchor, glm::vec2 position) {
+    Text* gain = W::AddText(*W::Place("Gain", row, anchor, {360, 70}, position), "", 50.0f, P::coin);
+    gain->SetOutline(P::ink, 0.14f);
+    gain->SetWrap(false);
+    return gain;
+}
+
 // A rectangle of its own, placed later by the panel that takes it.
 RectTransform* Detached(const std::string& name, glm::vec2 size) {
     auto* rect = GameObject::Create(name)->AddComponent<RectTransform>();
@@ -215,6 +247,12 @@ PerkUpgradeUI* BuildPerkCard() {
                TextAnchor::MiddleLeft);
     view.levelText = W::AddText(*W::Place("Value", level->transform(), {1.0f, 0.5f}, {100, 56}, {-14, 0}), "", 46.0f,
                                 P::ink, TextAnchor::MiddleRight);
+    RectTransform* note = W::Place("Note", t, kCentre, {196, 64}, {0, -40});
+    W::AddShape(*note, P::ink, 18.0f)->SetRaycastTarget(false);
+    view.noteView = &note->gameObject();
+    view.noteText = W::AddText(*W::Fill("NoteText", note->transform(), 6.0f), "", 30.0f);
+    view.noteText->SetWrap(true);
+    view.gainText = GainText(t, kCentre, {0, 70});
     return card->gameObject().AddComponent<PerkUpgradeUI>(view);
 }
 
@@ -231,6 +269,7 @@ UpgradeUI* BuildUpgradeRow() {
                TextAnchor::MiddleLeft);
     view.levelText = W::AddText(*W::Place("Level", t, {0.0f, 0.5f}, {120, 56}, {300, -40}), "", 42.0f, P::ink,
                                 TextAnchor::MiddleLeft);
+    view.gainText = GainText(t, kRight, {-250, 40});
     return row->gameObject().AddComponent<UpgradeUI>(view);
 }
 
@@ -305,7 +344,7 @@ MenuParts BuildMenu() {
     perks->gameObject().AddComponent<PerkUpgradePanelUI>(Template<PerkUpgradeUI>(BuildPerkCard));
     menu.perkPanel = &perks->gameObject();
     menu.skinTab = SideTab(t, "SkinTab", "ui/icon_skins", "SKINS", 430.0f);
-    menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "BOOST", 260.0f);
+    menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "UPGRADES", 260.0f);
     menu.skinPanel = BuildSkinPanel(t, menu.skinClose);
     menu.upgradePanel = BuildUpgradePanel(t, menu.upgradeClose);
     menu.settingsButton = W::MakeIconButton("SettingsButton", t, kTopLeft, 116, {28, -170}, "ui/icon_settings",
