@@ -95,9 +95,9 @@ Canvas* BuildCoins() {
     Canvas* screen = W::MakeScreen("Coins", 13);
     // Wide enough for eight digits at full size, between the icon and the pill's round end.
     RectTransform* pill = W::Place("CoinsPill", screen->transform(), kTopRight, {440, 100}, {-28, -44});
-    W::AddShape(*pill, {0.0f, 0.0f, 0.0f, 0.35f}, 50.0f);
+    W::AddShape(*pill, {P::ink.r, P::ink.g, P::ink.b, 0.85f}, 50.0f);  // the count reads over a bright picture too
     W::AddImage(*W::Place("CoinIcon", pill->transform(), {0.0f, 0.5f}, {110, 110}, {-14, 0}), "sprites/coin");
-    RectTransform* label = W::Place("CoinsText", pill->transform(), {1.0f, 0.5f}, {300, 90}, {-26, 0});
+    RectTransform* label = W::Place("CoinsText", pill->transform(), {1.0f, 0.5f}, {296, 90}, {-34, 0});
     W::AddText(*label, std::to_string(CacheManager::Coins()), 64.0f, P::coin, TextAnchor::MiddleRight);
     label->gameObject().AddComponent<CoinTextHandler>();
     return screen;
@@ -191,7 +191,7 @@ Canvas* BuildLoading() {
     Canvas* screen = W::MakeScreen("Loading", 40);
     W::AddGradient(*W::Fill("Backdrop", screen->transform()), P::dusk, P::ink);
     Title(screen->transform(), "MELTPAINT", {0, 120}, P::fuel, 140.0f);
-    W::AddText(*W::Place("Hint", screen->transform(), kCentre, {800, 80}, {0, -40}), "Loading...", 56.0f, P::muted);
+    W::AddText(*W::Place("Hint", screen->transform(), kCentre, {800, 80}, {0, -40}), "Loading...", 56.0f, P::soft);
     return screen;
 }
 
@@ -205,8 +205,9 @@ UpgradableItemView ShopButtons(Transform& row, glm::vec2 anchor, glm::vec2 butto
     view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, {0.0f, 0.5f}, {64, 64}, {12, 4}), "sprites/coin");
     view.priceText = W::AddText(*W::Place("Price", buy, {1.0f, 0.5f}, {108, 70}, {-12, 4}), "", 50.0f, Color::white(),
                                 TextAnchor::MiddleRight);
+    // Over the dimmed buy button, which stays beneath it.
     view.levelMaxText = W::AddText(*W::Place("MaxLabel", row, anchor, {190, 96}, buttonPosition), "MAX", 56.0f,
-                                   P::muted);
+                                   P::soft);
     RectTransform* ads = W::Place("AdsView", row, anchor, {190, 80}, adsPosition);
     view.adsView = &ads->gameObject();
     W::AddImage(*ads, "ui/button", P::video, 32.0f);
@@ -414,7 +415,7 @@ Canvas* BuildLevelCompleted(Button*& standardButton) {
                            Color::white(), TextAnchor::MiddleLeft);
     win->SetOutline(P::ink, 0.1f);
     RectTransform* base = W::Place("StandardReward", t, kCentre, {600, 60}, {0, 55});
-    W::AddText(*W::Place("Caption", base->transform(), {0.5f, 0.5f}, {240, 60}, {-70, 0}), "Reward", 44.0f, P::muted,
+    W::AddText(*W::Place("Caption", base->transform(), {0.5f, 0.5f}, {240, 60}, {-70, 0}), "Reward", 44.0f, P::soft,
                TextAnchor::MiddleRight);
     Text* standard = W::AddText(*W::Place("Coins", base->transform(), {0.5f, 0.5f}, {200, 60}, {160, 0}), "", 44.0f,
                                 P::coin, TextAnchor::MiddleLeft);
@@ -454,7 +455,7 @@ struct FailureButtons {
 
 FailureButtons FailureScreen(Transform& t, float buttonsY) {
     Shade(t);
-    Title(t, "OUT OF FUEL!", {0, 560}, P::danger);
+    Title(t, "OUT OF FUEL!", {0, 560}, P::alarm);
     FailureButtons buttons;
     buttons.refuel = W::MakeButton("ContinueButton", t, kCentre, {640, 170}, {0, buttonsY}, P::video, "");
     W::AddImage(*W::Place("VideoIcon", buttons.refuel->transform(), {0.0f, 0.5f}, {110, 110}, {40, 6}),
@@ -503,7 +504,7 @@ Canvas* BuildLevelRestarted(LevelCoinsUI*& levelCoins) {
     W::AddImage(*W::Place("CoinIcon", row->transform(), {0.0f, 0.5f}, {120, 120}, {30, 0}), "sprites/coin");
     Text* coins = W::AddText(*W::Place("Coins", row->transform(), {1.0f, 0.5f}, {340, 140}, {-20, 0}), "+0", 110.0f,
                              P::coin, TextAnchor::MiddleLeft);
-    W::AddText(*W::Place("Hint", t, kCentre, {900, 70}, {0, -80}), "coins from this try are yours", 48.0f, P::muted);
+    W::AddText(*W::Place("Hint", t, kCentre, {900, 70}, {0, -80}), "coins from this try are yours", 48.0f, P::soft);
     levelCoins = row->gameObject().AddComponent<LevelCoinsUI>(coins);
     return screen;
 }
