@@ -3,6 +3,8 @@
 #include "app/scenes/DrawItScene.h"
 #include "app/scenes/GameScreens.h"
 #include "app/scenes/ScreenWidgets.h"
+#include "drawit/DrawItDependencies.h"
+#include "drawit/DrawItGameManager.h"
 #include "drawit/DrawItUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -46,10 +48,10 @@ void AddSettingsButton(Transform& screen, SettingsPanel* settings) {
     });
 }
 
-Canvas* BuildGame(Button*& back) {
+Canvas* BuildGame(Button*& back, SettingsPanel* settings) {
     Canvas* screen = W::MakeScreen("Game", L::GameScreenOrder);
     back = BackButton(screen->transform());
-    AddSettingsButton(screen->transform(), BuildSettingsScreen());
+    AddSettingsButton(screen->transform(), settings);
     Text* hint = W::AddText(*W::Place("Hint", screen->transform(), kBottom, {900, 80}, {0, 70}),
                             "Carry colour to the tiles of its number", 44.0f, Color::white());
     hint->SetShadow({0, 0, 0, 0.5f}, {0, -3});
@@ -96,12 +98,14 @@ Canvas* BuildFailed(Button*& back, Button*& addColours) {
 DrawItScreens BuildDrawItScreens() {
     DrawItUI::Parts parts;
     DrawItScreens made;
+    SettingsPanel* settings = BuildSettingsScreen();
     parts.input = BuildInput(made.joystick);
-    parts.game = BuildGame(parts.backButton);
+    parts.game = BuildGame(parts.backButton, settings);
     parts.levelCompleted = BuildCompleted(parts.levelCompletedBack);
     parts.levelFailed = BuildFailed(parts.levelFailedBack, parts.addColoursButton);
     for (Canvas* canvas : {parts.input, parts.game, parts.levelCompleted, parts.levelFailed}) canvas->gameObject().SetActive(false);
     made.ui = GameObject::Create("DrawItUI")->AddComponent<DrawItUI>();
     made.ui->SetParts(parts);
+    BuildPauseScreen(settings, [] { return static_cast<const IPlayStatus*>(DrawItDependencies::GameManager()); });
     return made;
 }

@@ -520,7 +520,7 @@ SettingsPanel* BuildSettings() {
     return screen->gameObject().AddComponent<SettingsPanel>(view);
 }
 
-void BuildPause(SettingsPanel* settings) {
+void BuildPause(SettingsPanel* settings, std::function<const IPlayStatus*()> playStatus) {
     Canvas* screen = W::MakeScreen("Pause", 50);
     RectTransform* content = W::Fill("Content", screen->transform());
     Transform& t = content->transform();
@@ -529,6 +529,7 @@ void BuildPause(SettingsPanel* settings) {
     PauseScreen::View view;
     view.screen = &content->gameObject();
     view.settings = settings;
+    view.playStatus = std::move(playStatus);
     view.resumeButton = W::MakeButton("ResumeButton", t, kCentre, {640, 170}, {0, 120}, P::play, "RESUME", 80.0f);
     view.settingsButton = W::MakeButton("SettingsButton", t, kCentre, {640, 150}, {0, -90}, P::tab, "SETTINGS", 66.0f);
     view.quitButton = W::MakeButton("QuitButton", t, kCentre, {640, 150}, {0, -280}, P::danger, "QUIT", 66.0f);
@@ -538,6 +539,10 @@ void BuildPause(SettingsPanel* settings) {
 }  // namespace
 
 SettingsPanel* BuildSettingsScreen() { return BuildSettings(); }
+
+void BuildPauseScreen(SettingsPanel* settings, std::function<const IPlayStatus*()> playStatus) {
+    BuildPause(settings, std::move(playStatus));
+}
 
 void BuildGameScreens(const GameSettings* /*gameSettings*/) {
     if (!EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -571,5 +576,5 @@ void BuildGameScreens(const GameSettings* /*gameSettings*/) {
     menu.settingsButton->onClick().Add([panel] {
         if (panel) panel->Open();
     });
-    BuildPause(settings);
+    BuildPause(settings, [] { return static_cast<const IPlayStatus*>(ObjectExtensions::GameManager(nullptr)); });
 }
