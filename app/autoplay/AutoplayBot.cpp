@@ -1,10 +1,10 @@
-#include "app/AutoplayBot.h"
+#include "app/autoplay/AutoplayBot.h"
 
 #include <limits>
 
-#include "app/AutoplayPilot.h"
-#include "app/DrawItAutoplayPilot.h"
-#include "app/NewcomerPilot.h"
+#include "app/autoplay/AutoplayPilot.h"
+#include "app/autoplay/DrawItAutoplayPilot.h"
+#include "app/autoplay/NewcomerPilot.h"
 #include "bridge/DrawItBridgeLevelCell.h"
 #include "bridge/DrawItBridgeLevelFailedUI.h"
 #include "bridge/DrawItBridgeLevelSelectorUI.h"

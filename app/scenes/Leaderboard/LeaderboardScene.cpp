@@ -1,4 +1,4 @@
-#include "app/scenes/LeaderboardScene.h"
+#include "app/scenes/Leaderboard/LeaderboardScene.h"
 
 #include <algorithm>
 #include <cmath>

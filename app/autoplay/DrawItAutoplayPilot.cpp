@@ -1,4 +1,4 @@
-#include "app/DrawItAutoplayPilot.h"
+#include "app/autoplay/DrawItAutoplayPilot.h"
 
 #include <cmath>
 #include <limits>

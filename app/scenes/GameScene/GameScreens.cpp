@@ -1,12 +1,12 @@
-#include "app/scenes/GameScreens.h"
+#include "app/scenes/GameScene/GameScreens.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "app/scenes/GalleryScreens.h"
+#include "app/scenes/GameScene/GalleryScreens.h"
 #include "app/scenes/ScreenWidgets.h"
-#include "app/scenes/SkinScreens.h"
+#include "app/scenes/GameScene/SkinScreens.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

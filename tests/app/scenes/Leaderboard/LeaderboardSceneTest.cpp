@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scenes/LeaderboardScene.h"
+#include "app/scenes/Leaderboard/LeaderboardScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputSystem.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/CameraRig.h"
+#include "app/scenes/GameScene/CameraRig.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

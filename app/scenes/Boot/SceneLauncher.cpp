@@ -1,4 +1,4 @@
-#include "app/scenes/SceneLauncher.h"
+#include "app/scenes/Boot/SceneLauncher.h"
 
 #include "engine/core/SceneManager.h"
 

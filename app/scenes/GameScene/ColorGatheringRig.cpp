@@ -1,9 +1,9 @@
-#include "app/scenes/ColorGatheringRig.h"
+#include "app/scenes/GameScene/ColorGatheringRig.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "app/scenes/GameScene.h"
+#include "app/scenes/GameScene/GameScene.h"
 #include "app/templates/PlayLayers.h"
 #include "bridge/DrawItBridgeColorContainer.h"
 #include "bridge/DrawItBridgeResourceConverter.h"

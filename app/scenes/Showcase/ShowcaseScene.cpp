@@ -1,4 +1,4 @@
-#include "app/scenes/ShowcaseScene.h"
+#include "app/scenes/Showcase/ShowcaseScene.h"
 
 #include <algorithm>
 #include <cmath>

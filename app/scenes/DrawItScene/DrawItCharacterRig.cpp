@@ -1,11 +1,11 @@
-#include "app/scenes/DrawItCharacterRig.h"
+#include "app/scenes/DrawItScene/DrawItCharacterRig.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/scenes/DrawItScene.h"
+#include "app/scenes/DrawItScene/DrawItScene.h"
 #include "app/templates/DrawItTemplates.h"
 #include "drawit/DrawItPlayer.h"
 #include "drawit/Follow.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/ConverterRig.h"
+#include "app/scenes/GameScene/ConverterRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/scenes/GameScene.h"
+#include "app/scenes/GameScene/GameScene.h"
 #include "app/templates/PlayLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/scenes/CameraRig.h"
+#include "app/scenes/GameScene/CameraRig.h"
 #include "engine/input/Joystick.h"
 #include "engine/render/Camera.h"
 #include "game/flow/CacheManager.h"

@@ -1,7 +1,7 @@
-#include "app/scenes/DrawItScreens.h"
+#include "app/scenes/DrawItScene/DrawItScreens.h"
 
-#include "app/scenes/DrawItScene.h"
-#include "app/scenes/GameScreens.h"
+#include "app/scenes/DrawItScene/DrawItScene.h"
+#include "app/scenes/GameScene/GameScreens.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "drawit/DrawItDependencies.h"
 #include "drawit/DrawItGameManager.h"

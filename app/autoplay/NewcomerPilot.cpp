@@ -1,4 +1,4 @@
-#include "app/NewcomerPilot.h"
+#include "app/autoplay/NewcomerPilot.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AutoplayPilot.h"
+#include "app/autoplay/AutoplayPilot.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Joystick.h"
 #include "tests/game/flow/GameSceneFixture.h"

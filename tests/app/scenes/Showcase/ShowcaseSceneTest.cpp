@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scenes/ShowcaseScene.h"
+#include "app/scenes/Showcase/ShowcaseScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Joystick.h"

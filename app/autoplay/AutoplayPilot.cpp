@@ -1,4 +1,4 @@
-#include "app/AutoplayPilot.h"
+#include "app/autoplay/AutoplayPilot.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "app/scenes/PictureRig.h"
+#include "app/scenes/GameScene/PictureRig.h"
 
 #include <algorithm>
 
-#include "app/scenes/GameScene.h"
+#include "app/scenes/GameScene/GameScene.h"
 #include "app/templates/PlayLayers.h"
 #include "app/templates/TargetTemplates.h"
 #include "engine/core/Application.h"

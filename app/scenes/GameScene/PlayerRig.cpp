@@ -1,9 +1,9 @@
-#include "app/scenes/PlayerRig.h"
+#include "app/scenes/GameScene/PlayerRig.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
-#include "app/scenes/GameScene.h"
+#include "app/scenes/GameScene/GameScene.h"
 #include "app/templates/PlayLayers.h"
 #include "app/templates/WeaponTemplates.h"
 #include "engine/core/GameObject.h"

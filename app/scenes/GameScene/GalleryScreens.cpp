@@ -1,4 +1,4 @@
-#include "app/scenes/GalleryScreens.h"
+#include "app/scenes/GameScene/GalleryScreens.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/scenes/SkinScreens.h"
+#include "app/scenes/GameScene/SkinScreens.h"
 
 #include "app/scenes/ScreenWidgets.h"
 #include "engine/ui/Button.h"

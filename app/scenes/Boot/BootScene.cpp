@@ -1,7 +1,7 @@
-#include "app/scenes/BootScene.h"
+#include "app/scenes/Boot/BootScene.h"
 
 #include "app/scenes/DeviceRig.h"
-#include "app/scenes/SceneLauncher.h"
+#include "app/scenes/Boot/SceneLauncher.h"
 #include "app/templates/OfflinePopupTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"

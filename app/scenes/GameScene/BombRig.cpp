@@ -1,8 +1,8 @@
-#include "app/scenes/BombRig.h"
+#include "app/scenes/GameScene/BombRig.h"
 
 #include <utility>
 
-#include "app/scenes/PictureRig.h"
+#include "app/scenes/GameScene/PictureRig.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "app/templates/PlayLayers.h"
 #include "engine/core/Scene.h"

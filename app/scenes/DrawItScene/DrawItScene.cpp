@@ -1,11 +1,11 @@
-#include "app/scenes/DrawItScene.h"
+#include "app/scenes/DrawItScene/DrawItScene.h"
 
 #include <cmath>
 
 #include <glm/trigonometric.hpp>
 
-#include "app/scenes/DrawItCharacterRig.h"
-#include "app/scenes/DrawItScreens.h"
+#include "app/scenes/DrawItScene/DrawItCharacterRig.h"
+#include "app/scenes/DrawItScene/DrawItScreens.h"
 #include "app/templates/DrawItTemplates.h"
 #include "bridge/DrawItBridgeSettings.h"
 #include "drawit/DrawItCameraController.h"
