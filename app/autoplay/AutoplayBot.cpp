@@ -218,12 +218,17 @@ bool AutoplayBot::VisitDrawIt(GameManager& game) {
         panel->OnDrawButtonPressed();
         return true;
     }
-    // The newest open picture: the older ones are likely finished.
+    // The newest open picture that is not finished; with none there is nothing to paint.
     DrawItBridgeLevelCell* newest = nullptr;
     for (DrawItBridgeLevelCell* cell : scene.FindObjectsOfType<DrawItBridgeLevelCell>())
-        if (cell->GetButton() && cell->GetButton()->IsInteractable() && (!newest || cell->Index > newest->Index)) newest = cell;
-    if (!newest) return false;
+        if (cell->GetButton() && cell->GetButton()->IsInteractable() && !cell->IsFinished() &&
+            (!newest || cell->Index > newest->Index))
+            newest = cell;
     _drawItVisitMenu = _menus;
+    if (!newest) {
+        gallery->BackButtonPressed();  // which retries the level
+        return true;
+    }
     gallery->OnDrawPressed(*newest);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "app/scenes/DrawItScene/DrawItSceneLayout.h"
 #include "app/scenes/GameScene/GameScreens.h"
 #include "app/scenes/ScreenWidgets.h"
+#include "drawit/DrawItDependencies.h"
+#include "drawit/DrawItGameManager.h"
 #include "drawit/DrawItUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -46,10 +48,10 @@ void AddSettingsButton(Transform& screen, SettingsPanel* settings) {
     });
 }
 
-Canvas* BuildGame(Button*& back) {
+Canvas* BuildGame(Button*& back, SettingsPanel* settings) {
     Canvas* screen = W::MakeScreen("Game", L::GameScreenOrder);
     back = BackButton(screen->transform());
-    AddSettingsButton(screen->transform(), BuildSettingsScreen());
+    AddSettingsButton(screen->transform(), settings);
     Text* hint = W::AddText(*W::Place("Hint", screen->transform(), kBottom, {900, 80}, {0, 70}),
                             "Carry colour to the tiles of its number", 44.0f, Color::white());
     hint->SetShadow({0, 0, 0, 0.5f}, {0, -3});
@@ -79,7 +81,7 @@ Canvas* BuildCompleted(Button*& back) {
 Canvas* BuildFailed(Button*& back, Button*& addColours) {
     Canvas* screen = W::MakeScreen("LevelFailed", L::ResultScreenOrder);
     W::AddShape(*W::Fill("Shade", screen->transform()), P::shade, 0.0f);
-    Title(screen->transform(), "OUT OF COLOUR", kCentre, {0, 360}, P::danger, 110.0f);
+    Title(screen->transform(), "OUT OF COLOUR", kCentre, {0, 360}, P::alarm, 110.0f);
     W::AddText(*W::Place("Subtitle", screen->transform(), kCentre, {900, 140}, {0, 230}),
                "Melt more pictures to gather colour", 50.0f, Color::white());
     addColours = W::MakeButton("AddColoursButton", screen->transform(), kCentre, {640, 160}, {0, 20}, P::video,
@@ -96,12 +98,14 @@ Canvas* BuildFailed(Button*& back, Button*& addColours) {
 DrawItScreens BuildDrawItScreens() {
     DrawItUI::Parts parts;
     DrawItScreens made;
+    SettingsPanel* settings = BuildSettingsScreen();
     parts.input = BuildInput(made.joystick);
-    parts.game = BuildGame(parts.backButton);
+    parts.game = BuildGame(parts.backButton, settings);
     parts.levelCompleted = BuildCompleted(parts.levelCompletedBack);
     parts.levelFailed = BuildFailed(parts.levelFailedBack, parts.addColoursButton);
     for (Canvas* canvas : {parts.input, parts.game, parts.levelCompleted, parts.levelFailed}) canvas->gameObject().SetActive(false);
     made.ui = GameObject::Create("DrawItUI")->AddComponent<DrawItUI>();
     made.ui->SetParts(parts);
+    BuildPauseScreen(settings, [] { return static_cast<const IPlayStatus*>(DrawItDependencies::GameManager()); });
     return made;
 }

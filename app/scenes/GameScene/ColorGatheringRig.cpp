@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/settings/SettingsAssets.h"
+#include "game/ui/PlayViewCamera.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void StripCamera() {
     camera->depth = 1.0f;
     camera->clearFlags = CameraClearFlags::Depth;
     camera->cullingMask = (1u << PlayLayers::ColorContainer) | (1u << PlayLayers::ColorDrop);
+    object->AddComponent<PlayViewCamera>();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct ConverterRigShape {
     glm::vec2 pictureMax{4.0f, 8.0f};
     float converterDrop = 5.0f;  // from the picture's bottom edge down to the converter's mouth
     float converterWidth = 3.4f;
-    float cellSize = 0.2f;       // world size of one pixel: the drops' size
+    float dropSize = 0.2f;       // world size of one drop
 };
 
 // The bottom of the melting scene: the converter that turns fluid into coins, the chutes that

@@ -28,6 +28,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
 #include "game/play/BombGenerator.h"
+#include "game/play/FluidPool.h"
 #include "game/play/InputManager.h"
 #include "game/play/Tags.h"
 #include "game/settings/DebugSettings.h"
@@ -84,9 +85,10 @@ void BuildGameScene(Scene& scene) {
         return BuildContentErrorScreen(problem);
     const PicturePlacement picture = GameSceneLayout::PlacePicture(level.get(), *gameSettings);
     MeltingTemplates::Register(picture.scale);
-    // A drop is a cell across: whatever the picture's size, Box2D sees drops as large as a
-    // 64-pixel picture's (a quarter metre), where its padding pairs each with few neighbours.
-    scene.System<Physics2DWorld>().SetUnits(Box2DUnits::ForBodiesOf(picture.cellSize, kDropSizeInBox2D));
+    // Whatever the picture's size, Box2D sees drops as large as a 64-pixel picture's (a quarter
+    // metre), where its padding pairs each with few neighbours, and moving as far a step.
+    scene.System<FluidPool>().SetGrain(picture.fluid);
+    scene.System<Physics2DWorld>().SetUnits(Box2DUnits::ForBodiesOf(picture.fluid.dropSize, kDropSizeInBox2D));
 
     // Objects wake in creation order: the hub first, since every lookup goes through it.
     CreateWith<Services>("Services", gameSettings, levelSettings, debugSettings);
@@ -110,7 +112,7 @@ void BuildGameScene(Scene& scene) {
                                                       .pictureMax = picture.origin + picture.size,
                                                       .converterDrop = picture.origin.y - GameSceneLayout::ConverterMouth,
                                                       .converterWidth = GameSceneLayout::PictureWidth + 0.5f,
-                                                      .cellSize = picture.cellSize});
+                                                      .dropSize = picture.fluid.dropSize});
     BuildColorGatheringRig(converter);
     BuildBombRig(picture, *bombs, *pictureParts.main);
     BuildGameScreens(gameSettings.get());

@@ -6,6 +6,13 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/LevelSettings.h"
 
+namespace {
+
+// A 64-pixel picture's cell: the finest fluid the physics handles as well as the coarse.
+constexpr float kFinestDrop = GameSceneLayout::PictureWidth / 64.0f;
+
+}  // namespace
+
 PicturePlacement GameSceneLayout::PlacePicture(const LevelData* level, const GameSettings& settings) {
     const float cell = 1.0f / static_cast<float>(std::max(1, settings.LogicTargetResolutionDefault));
     const Texture2D* texture = level ? level->Texture.get() : nullptr;
@@ -16,5 +23,6 @@ PicturePlacement GameSceneLayout::PlacePicture(const LevelData* level, const Gam
     placement.size = local * placement.scale;
     placement.cellSize = cell * placement.scale;
     placement.origin = {-placement.size.x * 0.5f, PictureBottom + (box.y - placement.size.y) * 0.5f};
+    placement.fluid = FluidGrain::For(placement.cellSize, kFinestDrop);
     return placement;
 }

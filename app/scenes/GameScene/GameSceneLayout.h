@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/play/FluidGrain.h"
+
 class GameSettings;
 class LevelData;
 
@@ -11,6 +13,7 @@ struct PicturePlacement {
     float scale = 1.0f;      // world units per local unit of the generators
     glm::vec2 size{0.0f};    // world size of the picture
     float cellSize = 0.0f;   // world size of one main pixel
+    FluidGrain fluid;        // its drops: a cell across, or several cells' worth when cells are small
 };
 
 // The melting scene's layout in world units, for a portrait screen: the picture fills a box at
@@ -67,6 +70,7 @@ struct GameSceneLayout {
         static constexpr int Menu = 20;
         static constexpr int ContentError = 20;
         static constexpr int Result = 30;  // level completed, failed, restarted
+        static constexpr int RestartQuestion = 35;  // over play, below pause
         static constexpr int Loading = 40;
         static constexpr int Gallery = 40;
         static constexpr int VideoNotReady = 45;

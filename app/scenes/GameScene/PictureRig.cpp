@@ -43,7 +43,7 @@ void BuildBackdrop(const PicturePlacement& placement) {
 
 PictureRigParts BuildPictureRig(const PicturePlacement& placement) {
     BuildBackdrop(placement);
-    const auto fluid = TargetTemplates::Fluid(placement.cellSize);
+    const auto fluid = TargetTemplates::Fluid(placement.fluid.dropSize);
     // The hard layer is made (and counted) first: the main layer's report opens the menu, whose
     // progress bar reads the total once.
     auto* hard = GameObject::Create("HardTargetGenerator")->AddComponent<HardTargetGenerator>();
