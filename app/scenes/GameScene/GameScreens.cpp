@@ -335,6 +335,10 @@ MenuParts BuildMenu() {
     MenuParts menu;
     menu.screen = W::MakeScreen("Menu", 20);
     Transform& t = menu.screen->transform();
+    // The title sits on a plate of the backdrop's own dark, so that a long arm's flame, rising
+    // past the jars, passes behind it rather than through the letters.
+    W::AddShape(*W::Place("TitlePlate", t, kCentre, {660, 150}, {0, 720}), {P::ink.r, P::ink.g, P::ink.b, 0.94f}, 75.0f)
+        ->SetRaycastTarget(false);
     Text* level = Title(t, "", {0, 720}, Color::white(), 110.0f);
     t.gameObject().AddComponent<LevelTextHandler>(level, "LEVEL ");
     menu.startButton = W::MakeButton("StartButton", t, kBottom, {600, 180}, {0, 560}, P::play, "PLAY", 96.0f);
