@@ -74,7 +74,7 @@ void BuildContentErrorScreen(const std::string& problem) {
     ScreenWidgets::AddText(*ScreenWidgets::Fill("Message", screen->transform(), 90.0f),
                            "The game cannot start.\n\n" + problem + ".\n\nAssets folder:\n" +
                                Application::assetsPath().string(),
-                           52.0f, ScreenWidgets::Palette::paper);
+                           52.0f, ScreenWidgets::Palette::paper, TextAnchor::MiddleCenter, TextRole::Body);
 }
 
 }  // namespace
