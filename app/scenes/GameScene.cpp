@@ -1,5 +1,6 @@
 #include "app/scenes/GameScene.h"
 
+#include "app/scenes/BackdropRig.h"
 #include "app/scenes/BombRig.h"
 #include "app/scenes/CameraRig.h"
 #include "app/scenes/ColorGatheringRig.h"
@@ -108,6 +109,7 @@ void BuildGameScene(Scene& scene) {
     BuildCameraRig({.pictureCentre = {centre, 0.0f},
                     .victorySpawnPoint = {picture.origin + picture.size * glm::vec2(0.5f, 1.0f), -1.0f},
                     .pictureBounds = {picture.origin.x, picture.origin.y, picture.size.x, picture.size.y}});
+    BackdropRig::Add();  // after the cameras: it trails what they did this frame
     CreateWith<AchievementManager>("AchievementManager", SkinUnlockedPanelTemplate());
     BuildPictureRig(picture);
     CreateWith<BombGenerator>("BombGenerator");
