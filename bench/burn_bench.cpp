@@ -17,7 +17,7 @@
 #include <box2d/box2d.h>
 #include <unistd.h>
 
-#include "app/AutoplayBot.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
