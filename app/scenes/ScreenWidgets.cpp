@@ -103,6 +103,10 @@ Button* ScreenWidgets::MakeButton(const std::string& name, Transform& parent, gl
     RectTransform* rect = Place(name, parent, anchor, size, position);
     AddImage(*rect, "ui/button", color, 32.0f);
     auto* button = rect->gameObject().AddComponent<Button>();
+    // Dimmed but opaque when it cannot be used: a see-through fill would wash out its label.
+    Selectable::ColorBlock colors = button->colors();
+    colors.disabled = {0.62f, 0.62f, 0.62f, 1.0f};
+    button->SetColors(colors);
     AddSounds(*button, clickSound);
     if (!label.empty()) {
         Text* text = AddText(*Fill("Label", rect->transform(), 14.0f), label, fontSize);

@@ -177,8 +177,8 @@ void Surface(const ConverterRig::Layout& layout, float bottom) {
     const float halfWidth = HalfViewWidth(layout) + 0.5f;
     area.min = {centre - halfWidth, bottom};
     area.max = {centre + halfWidth, layout.pictureMax.y + 0.5f};
-    // Drops are one pixel wide; a splat reaches a little past its neighbours so they merge.
-    area.dropRadius = std::max(0.05f, layout.cellSize * 1.2f);
+    // A splat reaches a little past a drop's neighbours so they merge.
+    area.dropRadius = std::max(0.05f, layout.dropSize * 1.2f);
     // No finer than about a screen pixel (a scene unit is some 55 pixels): a big picture's small
     // drops would otherwise make a field many times the screen's size.
     area.cellSize = std::max(area.dropRadius / 3.5f, kFluidFieldFinest);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/scenes/ScreenWidgets.h"
+
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -65,9 +67,9 @@ protected:
     RenderSystem* render = nullptr;
 };
 
-constexpr Color kPlayGreen{0.22f, 0.78f, 0.38f, 1.0f};
-constexpr Color kPaper{1.0f, 0.98f, 0.94f, 1.0f};
-constexpr Color kVideo{0.58f, 0.34f, 0.92f, 1.0f};
+constexpr Color kPlayGreen = ScreenWidgets::Palette::play;
+constexpr Color kPaper = ScreenWidgets::Palette::paper;
+constexpr Color kVideo = ScreenWidgets::Palette::video;
 
 TEST_F(ScreensLookTest, MenuShopsAndResultScreensDrawTheirButtonsWhereTheyTakePresses) {
     CacheManager::AddCoins(2000);
@@ -144,7 +146,7 @@ TEST_F(ScreensLookTest, SettingsAndPauseDrawTheirButtonsWhereTheyTakePresses) {
     ExpectNear(Shot("settings.png", "SOUND", "Value", {0.1f, 0.5f}), kPlayGreen, "sound switch, on");
     Press("SOUND", "Value");
     Frames(1);
-    ExpectNear(Shot("settings_sound_off.png", "SOUND", "Value", {0.1f, 0.5f}), Color(0.55f, 0.57f, 0.66f, 1.0f),
+    ExpectNear(Shot("settings_sound_off.png", "SOUND", "Value", {0.1f, 0.5f}), ScreenWidgets::Palette::muted,
                "sound, off");
     Press("SOUND", "Value");
     Press("Settings", "CloseButton");
