@@ -269,7 +269,7 @@ UpgradeUI* BuildUpgradeRow() {
                                TextAnchor::MiddleLeft);
     W::AddText(*W::Place("Caption", t, {0.0f, 0.5f}, {110, 56}, {190, -40}), "Level", 38.0f, P::muted,
                TextAnchor::MiddleLeft);
-    view.levelText = W::AddText(*W::Place("Level", t, {0.0f, 0.5f}, {120, 56}, {300, -40}), "", 42.0f, P::ink,
+    view.levelText = W::AddText(*W::Place("Level", t, {0.0f, 0.5f}, {120, 56}, {312, -40}), "", 42.0f, P::ink,
                                 TextAnchor::MiddleLeft);
     view.gainText = GainText(t, kRight, {360, 70}, {-250, 40});
     return row->gameObject().AddComponent<UpgradeUI>(view);
