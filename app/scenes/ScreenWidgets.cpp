@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/scenes/FontTheme.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -72,8 +74,10 @@ Image* ScreenWidgets::AddShape(RectTransform& rect, Color color, float cornerRad
     return image;
 }
 
-Text* ScreenWidgets::AddText(RectTransform& rect, const std::string& text, float size, Color color, TextAnchor alignment) {
+Text* ScreenWidgets::AddText(RectTransform& rect, const std::string& text, float size, Color color, TextAnchor alignment,
+                             TextRole role) {
     auto* label = rect.gameObject().AddComponent<Text>();
+    label->SetFont(&FontTheme::For(role));
     label->SetText(text);
     label->SetFontSize(size);
     label->SetColor(color);

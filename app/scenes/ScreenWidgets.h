@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/scenes/FontTheme.h"
 #include "engine/render/Color.h"
 #include "engine/render/Font.h"
 
@@ -58,8 +59,9 @@ public:
     static RawImage* AddGradient(RectTransform& rect, Color top, Color bottom);
     // A plain rounded rectangle in one colour.
     static Image* AddShape(RectTransform& rect, Color color, float cornerRadius);
+    // A label in the face of its role: the display face unless it is running text.
     static Text* AddText(RectTransform& rect, const std::string& text, float size, Color color = Color::white(),
-                         TextAnchor alignment = TextAnchor::MiddleCenter);
+                         TextAnchor alignment = TextAnchor::MiddleCenter, TextRole role = TextRole::Display);
     // A horizontal bar: a frame and a fill image inside it; returns the fill.
     static Image* AddBar(RectTransform& rect, Color fill);
 

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/scenes/FontTheme.h"
 #include "app/scenes/GameScene/GameSceneLayout.h"
 #include "app/templates/CoinTemplate.h"
 #include "app/templates/EffectTemplates.h"
@@ -110,6 +111,7 @@ ResourceConverter* Converter(glm::vec2 mouth, float width, float height) {
     GameObject* sign = Child("MultiplierSign", &root->transform(), {width * 0.5f - 0.9f, -height * 0.1f, -0.3f});
     auto* signSprite = AddSprite(*sign, SpriteOfWidth("sprites/multiplier_sign", 1.3f), Order::Sign);
     auto* text = Child("Text", &sign->transform(), {0.0f, 0.0f, -0.05f})->AddComponent<TextMesh>();
+    text->font = &FontTheme::For(TextRole::Display);
     text->fontSize = 0.55f;
     text->color = Color::white();
     text->outlineColor = Color(0.1f, 0.15f, 0.35f, 1.0f);

@@ -1,5 +1,6 @@
 #include "app/scenes/GameScene/GameScene.h"
 
+#include "app/scenes/GameScene/BackdropRig.h"
 #include "app/scenes/GameScene/BombRig.h"
 #include "app/scenes/GameScene/CameraRig.h"
 #include "app/scenes/GameScene/ColorGatheringRig.h"
@@ -69,7 +70,7 @@ void BuildContentErrorScreen(const std::string& problem) {
     ScreenWidgets::AddText(*ScreenWidgets::Fill("Message", screen->transform(), 90.0f),
                            "The game cannot start.\n\n" + problem + ".\n\nAssets folder:\n" +
                                Application::assetsPath().string(),
-                           52.0f, ScreenWidgets::Palette::paper);
+                           52.0f, ScreenWidgets::Palette::paper, TextAnchor::MiddleCenter, TextRole::Body);
 }
 
 }  // namespace
@@ -105,6 +106,7 @@ void BuildGameScene(Scene& scene) {
     BuildCameraRig({.pictureCentre = {centre, 0.0f},
                     .victorySpawnPoint = {picture.origin + picture.size * glm::vec2(0.5f, 1.0f), -1.0f},
                     .pictureBounds = {picture.origin.x, picture.origin.y, picture.size.x, picture.size.y}});
+    BuildBackdropRig();  // after the cameras: it trails what they did this frame
     CreateWith<AchievementManager>("AchievementManager", SkinUnlockedPanelTemplate());
     const PictureRigParts pictureParts = BuildPictureRig(picture);
     auto* bombs = CreateWith<BombGenerator>("BombGenerator");

@@ -36,6 +36,12 @@ struct GameSceneLayout {
 
     // The world's sorting orders, back to front.
     struct Order {
+        // The scenery, far from the camera in z too, then the picture's own backdrop.
+        static constexpr int Sky = -16;
+        static constexpr int Glow = -15;
+        static constexpr int Stars = -14;
+        static constexpr int FarHills = -13;
+        static constexpr int NearHills = -12;
         static constexpr int Backdrop = -10;
         static constexpr int Picture = 0;
         static constexpr int HardPicture = 1;

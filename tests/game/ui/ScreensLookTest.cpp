@@ -40,6 +40,7 @@ protected:
     }
 
     // The colour drawn at `at` (fractions of its rectangle) of the object named `name` below `under`.
+    // Points are picked beside labels, whose letters fall wherever the face puts them.
     Color Shot(const std::string& picture, const std::string& under, const std::string& name,
                glm::vec2 at = {0.5f, 0.5f}) {
         const char* kept = std::getenv("MELTPAINT_SHOTS");
@@ -78,7 +79,7 @@ TEST_F(ScreensLookTest, MenuShopsAndResultScreensDrawTheirButtonsWhereTheyTakePr
 
     Press("Menu", "UpgradeTab");
     Seconds(0.6f);
-    ExpectNear(Shot("upgrades.png", "UpgradePanel", "Caption"), Color::white(), "upgrade row");
+    ExpectNear(Shot("upgrades.png", "UpgradePanel", "Caption", {0.5f, 0.05f}), Color::white(), "upgrade row");
     Press("Menu", "SkinTab");
     Seconds(0.6f);
     ExpectNear(Shot("skins.png", "Menu", "SkinPanel", {0.5f, 0.06f}), kPaper, "skin shop");
@@ -97,7 +98,7 @@ TEST_F(ScreensLookTest, MenuShopsAndResultScreensDrawTheirButtonsWhereTheyTakePr
     Frames(2);
     Game()->LevelFailed();
     Frames(2);
-    ExpectNear(Shot("skin_progress.png", "LevelFailedSkinProgress", "ContinueButton"), kVideo, "refuel button");
+    ExpectNear(Shot("skin_progress.png", "LevelFailedSkinProgress", "ContinueButton", {0.5f, 0.2f}), kVideo, "refuel button");
     Game()->RestartLevel();
     Frames(2);
     Shot("restarted.png", "LevelRestarted", "LevelCoins");
@@ -133,7 +134,7 @@ TEST_F(ScreensLookTest, SkinRowsAndTheWonSkinPanelDrawTheirButtons) {
     GameObject* offer = Below(scroll->content()->transform().children()[3]->gameObject(), "AdsView");
     ASSERT_TRUE(offer && offer->activeSelf());
     offer->SetName("CandyOffer");
-    ExpectNear(Shot("skins_rows_scrolled.png", "SkinPanel", "CandyOffer", {0.7f, 0.5f}), kVideo, "video offer");
+    ExpectNear(Shot("skins_rows_scrolled.png", "SkinPanel", "CandyOffer", {0.7f, 0.2f}), kVideo, "video offer");
 }
 
 // The settings panel over the menu, then the pause screen over play and the panel over it.
