@@ -14,7 +14,7 @@ TEST_F(Physics2DTest, CollidersWithoutABodyShareStaticBodies) {
     Frames(1);
     EXPECT_EQ(world().staticBodyCount(), 2);
     EXPECT_EQ(world().bodyCount(), 3);
-    EXPECT_EQ(world().box2d().GetProxyCount(), cells + 1);
+    EXPECT_EQ(world().census().fixtures, cells + 1);
 }
 
 TEST_F(Physics2DTest, ABodyExistsOnlyWhileItsObjectIsActiveAndSimulated) {
