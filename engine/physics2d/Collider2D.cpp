@@ -32,9 +32,10 @@ void Collider2D::LeaveWorld() {
     placed->world->Leave(*placed);
 }
 
+// Called for every drop the step moves: the world's flag is read before the record.
 void Collider2D::OnTransformChanged(Transform&) {
-    ColliderPlacement2D* placed = _placement.get();
-    if (placed && !placed->world->pullingTransforms) placed->MarkDirty();
+    const Physics2DWorldState* world = _placement.state();
+    if (world && !world->pullingTransforms) _placement->MarkDirty();
 }
 
 void Collider2D::MarkShapeChanged() {

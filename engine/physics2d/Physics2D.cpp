@@ -28,7 +28,8 @@ float NonNegative(float value, const char* operation) {
 
 std::vector<Collider2D*> Physics2D::Overlap(const ConvexShape2D& shape, LayerMask layerMask) {
     std::vector<Collider2D*> found;
-    ForEachSceneSystem<Physics2DWorld>([&](Physics2DWorld& world) { world.Overlap(shape, layerMask, queriesHitTriggers(), found); });
+    ForEachSceneSystem<Physics2DWorld>(
+        [&](Physics2DWorld& world) { world.Overlap(shape, layerMask, queriesHitTriggers(), found); });
     return found;
 }
 

@@ -19,6 +19,8 @@ public:
     Placement2D(std::shared_ptr<const WorldLink2D> link, Record* record) : _link(std::move(link)), _record(record) {}
 
     Record* get() const { return _link && _link->state ? _record : nullptr; }
+    // The world's state, null once it is gone; reads no record.
+    Physics2DWorldState* state() const { return _link ? _link->state : nullptr; }
     Record* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     void reset() {

@@ -64,8 +64,8 @@ void Rigidbody2D::LeaveWorld() {
 }
 
 void Rigidbody2D::OnTransformChanged(Transform&) {
-    BodyPlacement2D* placed = _placement.get();
-    if (placed && !placed->world->pullingTransforms) placed->world->MarkMoved(*placed);
+    Physics2DWorldState* world = _placement.state();
+    if (world && !world->pullingTransforms) world->MarkMoved(*_placement.get());
 }
 
 bool Rigidbody2D::hasBody() const { return BodyOf(_placement) != nullptr; }

@@ -13,7 +13,8 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 position, float radius, 
     }
     std::vector<Collider*> found;
     const Shape3D sphere = Shape3D::Sphere(position, radius);
-    ForEachSceneSystem<Physics3DWorld>([&](Physics3DWorld& world) { world.OverlapShape(sphere, layerMask, queriesHitTriggers(), found); });
+    ForEachSceneSystem<Physics3DWorld>(
+        [&](Physics3DWorld& world) { world.OverlapShape(sphere, layerMask, queriesHitTriggers(), found); });
     return found;
 }
 

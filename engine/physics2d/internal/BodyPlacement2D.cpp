@@ -35,9 +35,9 @@ void BodyPlacement2D::PushTransform() {
         if (rigidbody->simulated() && rigidbody->isActiveAndEnabled()) rigidbody->CreateBody();
         return;
     }
-    const glm::vec3 position = rigidbody->transform().position();
+    const glm::vec3 position = transform->position();
     const glm::vec2 flat(position.x, position.y);
-    const float angle = ZAngle(rigidbody->transform());
+    const float angle = ZAngle(*transform);
     if (flat == syncedPosition && angle == syncedAngle) return;
     body->SetTransform(ToBox2D(world->units, flat), angle);
     syncedPosition = flat;
@@ -50,7 +50,7 @@ void BodyPlacement2D::PullTransform() {
     const float angle = body->GetAngle();
     const bool moved = flat != syncedPosition, turned = angle != syncedAngle;
     if (!moved && !turned) return;
-    Transform& t = rigidbody->transform();
+    Transform& t = *transform;
     const glm::vec3 position(flat, t.position().z);
     if (turned) {
         // Only the turn about Z is the body's; a tilt about X or Y stays as it was.

@@ -16,6 +16,7 @@ struct Physics2DWorldState;
 struct BodyPlacement2D {
     Physics2DWorldState* world = nullptr;
     Rigidbody2D* rigidbody = nullptr;
+    Transform* transform = nullptr;  // the rigidbody's, at hand for the pull after every step
     b2Body* body = nullptr;
     int32_t registeredSlot = -1;
     int32_t movedSlot = -1;

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/internal/Box2DConvert.h"
 
 namespace {
@@ -65,6 +66,7 @@ Placement2D<BodyPlacement2D> Physics2DWorldState::Join(Rigidbody2D& rigidbody) {
     BodyPlacement2D& placed = NewRecord(bodyRecords, freeBodyRecords);
     placed.world = this;
     placed.rigidbody = &rigidbody;
+    placed.transform = &rigidbody.transform();
     rigidbodies.Add(placed);
     return {link, &placed};
 }
