@@ -102,8 +102,7 @@ Run Burn(int side) {
             if (awake < kMinimumAwake) continue;
             run.contacts += held.contacts;
             run.awake += awake;
-            for (const b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
-                run.touching += contact->IsTouching();
+            run.touching += held.touching;
             run.physicsMs += engine.profile().ms[FrameProfile::Fixed];
             ++run.frames;
         }
