@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/scenes/DrawItScene/DrawItScene.h"
+#include "app/scenes/FontTheme.h"
 #include "app/templates/DrawItTemplates.h"
 #include "drawit/DrawItPlayer.h"
 #include "drawit/Follow.h"
@@ -120,6 +121,7 @@ TextMesh* BuildCounter(GameObject& character, const ResourceContainer& stack) {
     Transform& label = Part("Text", facing, glm::vec3(0.0f));
     label.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     auto* text = label.gameObject().AddComponent<TextMesh>();
+    text->font = &FontTheme::For(TextRole::Display);  // its fallbacks hold the CJK of the full-stack sign
     text->fontSize = 0.5f;
     text->color = Color::white();
     text->outlineColor = Color(0.1f, 0.1f, 0.16f, 1.0f);

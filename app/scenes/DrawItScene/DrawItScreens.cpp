@@ -81,7 +81,7 @@ Canvas* BuildCompleted(Button*& back) {
 Canvas* BuildFailed(Button*& back, Button*& addColours) {
     Canvas* screen = W::MakeScreen("LevelFailed", L::ResultScreenOrder);
     W::AddShape(*W::Fill("Shade", screen->transform()), P::shade, 0.0f);
-    Title(screen->transform(), "OUT OF COLOUR", kCentre, {0, 360}, P::danger, 110.0f);
+    Title(screen->transform(), "OUT OF COLOUR", kCentre, {0, 360}, P::alarm, 110.0f);
     W::AddText(*W::Place("Subtitle", screen->transform(), kCentre, {900, 140}, {0, 230}),
                "Melt more pictures to gather colour", 50.0f, Color::white());
     addColours = W::MakeButton("AddColoursButton", screen->transform(), kCentre, {640, 160}, {0, 20}, P::video,

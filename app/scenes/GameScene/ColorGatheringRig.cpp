@@ -17,6 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/play/Tags.h"
 #include "game/settings/SettingsAssets.h"
+#include "game/ui/PlayViewCamera.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ void StripCamera() {
     camera->depth = 1.0f;
     camera->clearFlags = CameraClearFlags::Depth;
     camera->cullingMask = (1u << PlayLayers::ColorContainer) | (1u << PlayLayers::ColorDrop);
+    object->AddComponent<PlayViewCamera>();
 }
 
 }  // namespace

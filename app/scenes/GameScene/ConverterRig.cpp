@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/scenes/FontTheme.h"
 #include "app/scenes/GameScene/GameScene.h"
 #include "app/templates/PlayLayers.h"
 #include "engine/core/GameObject.h"
@@ -139,6 +140,7 @@ ResourceConverter* Converter(glm::vec2 mouth, float width, float height) {
     GameObject* sign = Child("MultiplierSign", &root->transform(), {width * 0.5f - 0.9f, -height * 0.1f, -0.3f});
     auto* signSprite = AddSprite(*sign, SpriteOfWidth("sprites/multiplier_sign", 1.3f), kSignOrder);
     auto* text = Child("Text", &sign->transform(), {0.0f, 0.0f, -0.05f})->AddComponent<TextMesh>();
+    text->font = &FontTheme::For(TextRole::Display);
     text->fontSize = 0.55f;
     text->color = Color::white();
     text->outlineColor = Color(0.1f, 0.15f, 0.35f, 1.0f);
@@ -175,8 +177,8 @@ void Surface(const ConverterRig::Layout& layout, float bottom) {
     const float halfWidth = HalfViewWidth(layout) + 0.5f;
     area.min = {centre - halfWidth, bottom};
     area.max = {centre + halfWidth, layout.pictureMax.y + 0.5f};
-    // Drops are one pixel wide; a splat reaches a little past its neighbours so they merge.
-    area.dropRadius = std::max(0.05f, layout.cellSize * 1.2f);
+    // A splat reaches a little past a drop's neighbours so they merge.
+    area.dropRadius = std::max(0.05f, layout.dropSize * 1.2f);
     // No finer than about a screen pixel (a scene unit is some 55 pixels): a big picture's small
     // drops would otherwise make a field many times the screen's size.
     area.cellSize = std::max(area.dropRadius / 3.5f, kFluidFieldFinest);

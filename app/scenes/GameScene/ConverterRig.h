@@ -16,7 +16,7 @@ struct Layout {
     glm::vec2 pictureMax{4.0f, 8.0f};
     float converterDrop = 5.0f;  // from the picture's bottom edge down to the converter's mouth
     float converterWidth = 3.4f;
-    float cellSize = 0.2f;       // world size of one pixel: the drops' size
+    float dropSize = 0.2f;       // world size of one drop
 };
 
 // Builds it all below the picture framed by `layout`; returns the converter.

@@ -1,5 +1,6 @@
 #include "app/scenes/GameScene/GameScene.h"
 
+#include "app/scenes/GameScene/BackdropRig.h"
 #include "app/scenes/GameScene/BombRig.h"
 #include "app/scenes/GameScene/CameraRig.h"
 #include "app/scenes/GameScene/ColorGatheringRig.h"
@@ -28,6 +29,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
 #include "game/play/BombGenerator.h"
+#include "game/play/FluidPool.h"
 #include "game/play/InputManager.h"
 #include "game/play/Tags.h"
 #include "game/settings/DebugSettings.h"
@@ -74,7 +76,7 @@ void BuildContentErrorScreen(const std::string& problem) {
     ScreenWidgets::AddText(*ScreenWidgets::Fill("Message", screen->transform(), 90.0f),
                            "The game cannot start.\n\n" + problem + ".\n\nAssets folder:\n" +
                                Application::assetsPath().string(),
-                           52.0f, ScreenWidgets::Palette::paper);
+                           52.0f, ScreenWidgets::Palette::paper, TextAnchor::MiddleCenter, TextRole::Body);
 }
 
 }  // namespace
@@ -89,9 +91,10 @@ void BuildGameScene(Scene& scene) {
         !problem.empty())
         return BuildContentErrorScreen(problem);
     const PicturePlacement picture = PlacePicture(level.get(), *gameSettings);
-    // A drop is a cell across: whatever the picture's size, Box2D sees drops as large as a
-    // 64-pixel picture's (a quarter metre), where its padding pairs each with few neighbours.
-    scene.System<Physics2DWorld>().SetUnits(Box2DUnits::ForBodiesOf(picture.cellSize, kDropSizeInBox2D));
+    // Whatever the picture's size, Box2D sees drops as large as a 64-pixel picture's (a quarter
+    // metre), where its padding pairs each with few neighbours, and moving as far a step.
+    scene.System<FluidPool>().SetGrain(picture.fluid);
+    scene.System<Physics2DWorld>().SetUnits(Box2DUnits::ForBodiesOf(picture.fluid.dropSize, kDropSizeInBox2D));
 
     // Objects wake in creation order: the hub first, since every lookup goes through it.
     CreateWith<Services>("Services", gameSettings, levelSettings, debugSettings);
@@ -108,6 +111,7 @@ void BuildGameScene(Scene& scene) {
     BuildCameraRig({.pictureCentre = {centre, 0.0f},
                     .victorySpawnPoint = {picture.origin + picture.size * glm::vec2(0.5f, 1.0f), -1.0f},
                     .pictureBounds = {picture.origin.x, picture.origin.y, picture.size.x, picture.size.y}});
+    BackdropRig::Add();  // after the cameras: it trails what they did this frame
     CreateWith<AchievementManager>("AchievementManager", SkinUnlockedPanelTemplate());
     BuildPictureRig(picture);
     CreateWith<BombGenerator>("BombGenerator");
@@ -115,7 +119,7 @@ void BuildGameScene(Scene& scene) {
                               .pictureMax = picture.origin + picture.size,
                               .converterDrop = picture.origin.y - GameSceneLayout::ConverterMouth,
                               .converterWidth = GameSceneLayout::PictureWidth + 0.5f,
-                              .cellSize = picture.cellSize});
+                              .dropSize = picture.fluid.dropSize});
     ColorGatheringRig::Add(converter);
     BombRig::Add(scene, picture);
     BuildGameScreens(gameSettings.get());

@@ -37,6 +37,7 @@
 #include "game/ui/PauseScreen.h"
 #include "game/ui/PerkUpgradeUI.h"
 #include "game/ui/ProgressUI.h"
+#include "game/ui/RestartQuestion.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/UI.h"
 #include "game/ui/UpgradePanelUI.h"
@@ -92,10 +93,11 @@ void Pulse(RectTransform& rect, float seconds, float amount) {
 
 Canvas* BuildCoins() {
     Canvas* screen = W::MakeScreen("Coins", 13);
-    RectTransform* pill = W::Place("CoinsPill", screen->transform(), kTopRight, {330, 100}, {-28, -44});
-    W::AddShape(*pill, {0.0f, 0.0f, 0.0f, 0.35f}, 50.0f);
+    // Wide enough for eight digits at full size, between the icon and the pill's round end.
+    RectTransform* pill = W::Place("CoinsPill", screen->transform(), kTopRight, {440, 100}, {-28, -44});
+    W::AddShape(*pill, {P::ink.r, P::ink.g, P::ink.b, 0.85f}, 50.0f);  // the count reads over a bright picture too
     W::AddImage(*W::Place("CoinIcon", pill->transform(), {0.0f, 0.5f}, {110, 110}, {-14, 0}), "sprites/coin");
-    RectTransform* label = W::Place("CoinsText", pill->transform(), {1.0f, 0.5f}, {220, 90}, {-24, 0});
+    RectTransform* label = W::Place("CoinsText", pill->transform(), {1.0f, 0.5f}, {296, 90}, {-34, 0});
     W::AddText(*label, std::to_string(CacheManager::Coins()), 64.0f, P::coin, TextAnchor::MiddleRight);
     label->gameObject().AddComponent<CoinTextHandler>();
     return screen;
@@ -125,10 +127,32 @@ Canvas* BuildProgress(ProgressUI*& progressUI) {
     return screen;
 }
 
-Canvas* BuildGame(Button*& restartButton) {
+// Above the play widgets, below pause: the question has its own screen, as it stays over play.
+RestartQuestion* BuildRestartQuestion(Button*& yes) {
+    Canvas* screen = W::MakeScreen("RestartQuestion", 35);
+    RectTransform* content = W::Fill("Content", screen->transform());
+    Transform& t = content->transform();
+    Shade(t);
+    RectTransform* panel = W::Place("QuestionPanel", t, kCentre, {820, 520}, {0, 80});
+    W::AddImage(*panel, "ui/panel", P::paper, 44.0f);
+    W::AddText(*W::Place("Prompt", panel->transform(), kTop, {740, 140}, {0, -60}), RestartQuestion::Prompt, 76.0f,
+               P::ink)
+        ->SetBold(true);
+    yes = W::MakeButton("YesButton", panel->transform(), kBottom, {330, 160}, {-185, 70}, P::danger, "YES", 72.0f);
+    yes->SetSubmitDefault(true);  // the question was asked on purpose: the key answers it
+    Button* no = W::MakeButton("NoButton", panel->transform(), kBottom, {330, 160}, {185, 70}, P::play, "NO", 72.0f);
+    return screen->gameObject().AddComponent<RestartQuestion>(RestartQuestion::View{&content->gameObject(), yes, no});
+}
+
+// The restart button asks first; the question's yes is what restarts.
+Canvas* BuildGame(Button*& restartYes) {
     Canvas* screen = W::MakeScreen("Game", 10);
-    restartButton = W::MakeIconButton("RestartButton", screen->transform(), kTopLeft, 116, {28, -170},
-                                      "ui/icon_retry", {0.0f, 0.0f, 0.0f, 0.35f});
+    Button* restart = W::MakeIconButton("RestartButton", screen->transform(), kTopLeft, 116, {28, -170},
+                                        "ui/icon_retry", {0.0f, 0.0f, 0.0f, 0.35f});
+    Ref<RestartQuestion> question(BuildRestartQuestion(restartYes));
+    restart->onClick().Add([question] {
+        if (question) question->Ask();
+    });
     return screen;
 }
 
@@ -167,7 +191,7 @@ Canvas* BuildLoading() {
     Canvas* screen = W::MakeScreen("Loading", 40);
     W::AddGradient(*W::Fill("Backdrop", screen->transform()), P::dusk, P::ink);
     Title(screen->transform(), "MELTPAINT", {0, 120}, P::fuel, 140.0f);
-    W::AddText(*W::Place("Hint", screen->transform(), kCentre, {800, 80}, {0, -40}), "Loading...", 56.0f, P::muted);
+    W::AddText(*W::Place("Hint", screen->transform(), kCentre, {800, 80}, {0, -40}), "Loading...", 56.0f, P::soft);
     return screen;
 }
 
@@ -181,8 +205,9 @@ UpgradableItemView ShopButtons(Transform& row, glm::vec2 anchor, glm::vec2 butto
     view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, {0.0f, 0.5f}, {64, 64}, {12, 4}), "sprites/coin");
     view.priceText = W::AddText(*W::Place("Price", buy, {1.0f, 0.5f}, {108, 70}, {-12, 4}), "", 50.0f, Color::white(),
                                 TextAnchor::MiddleRight);
+    // Over the dimmed buy button, which stays beneath it.
     view.levelMaxText = W::AddText(*W::Place("MaxLabel", row, anchor, {190, 96}, buttonPosition), "MAX", 56.0f,
-                                   P::muted);
+                                   P::soft);
     RectTransform* ads = W::Place("AdsView", row, anchor, {190, 80}, adsPosition);
     view.adsView = &ads->gameObject();
     W::AddImage(*ads, "ui/button", P::video, 32.0f);
@@ -192,6 +217,15 @@ UpgradableItemView ShopButtons(Transform& row, glm::vec2 anchor, glm::vec2 butto
     view.adsCoinsText = W::AddText(*W::Place("AdsCoins", ads->transform(), {1.0f, 0.5f}, {104, 60}, {-12, 3}), "",
                                    44.0f, Color::white(), TextAnchor::MiddleRight);
     return view;
+}
+
+// What a purchase changed, floating up from the row; outlined to read over anything. It starts
+// clear of the neighbouring rows, which are drawn after it.
+Text* GainText(Transform& row, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
+    Text* gain = W::AddText(*W::Place("Gain", row, anchor, size, position), "", 50.0f, P::coin);
+    gain->SetOutline(P::ink, 0.14f);
+    gain->SetWrap(false);
+    return gain;
 }
 
 // A rectangle of its own, placed later by the panel that takes it.
@@ -215,6 +249,12 @@ PerkUpgradeUI* BuildPerkCard() {
                TextAnchor::MiddleLeft);
     view.levelText = W::AddText(*W::Place("Value", level->transform(), {1.0f, 0.5f}, {100, 56}, {-14, 0}), "", 46.0f,
                                 P::ink, TextAnchor::MiddleRight);
+    RectTransform* note = W::Place("Note", t, kCentre, {196, 64}, {0, -40});
+    W::AddShape(*note, P::ink, 18.0f)->SetRaycastTarget(false);
+    view.noteView = &note->gameObject();
+    view.noteText = W::AddText(*W::Fill("NoteText", note->transform(), 6.0f), "", 30.0f);
+    view.noteText->SetWrap(true);
+    view.gainText = GainText(t, kTop, {360, 70}, {0, 50});
     return card->gameObject().AddComponent<PerkUpgradeUI>(view);
 }
 
@@ -229,8 +269,9 @@ UpgradeUI* BuildUpgradeRow() {
                                TextAnchor::MiddleLeft);
     W::AddText(*W::Place("Caption", t, {0.0f, 0.5f}, {110, 56}, {190, -40}), "Level", 38.0f, P::muted,
                TextAnchor::MiddleLeft);
-    view.levelText = W::AddText(*W::Place("Level", t, {0.0f, 0.5f}, {120, 56}, {300, -40}), "", 42.0f, P::ink,
+    view.levelText = W::AddText(*W::Place("Level", t, {0.0f, 0.5f}, {120, 56}, {312, -40}), "", 42.0f, P::ink,
                                 TextAnchor::MiddleLeft);
+    view.gainText = GainText(t, kRight, {360, 70}, {-250, 40});
     return row->gameObject().AddComponent<UpgradeUI>(view);
 }
 
@@ -294,6 +335,10 @@ MenuParts BuildMenu() {
     MenuParts menu;
     menu.screen = W::MakeScreen("Menu", 20);
     Transform& t = menu.screen->transform();
+    // The title sits on a plate of the backdrop's own dark, so that a long arm's flame, rising
+    // past the jars, passes behind it rather than through the letters.
+    W::AddShape(*W::Place("TitlePlate", t, kCentre, {660, 150}, {0, 720}), {P::ink.r, P::ink.g, P::ink.b, 0.94f}, 75.0f)
+        ->SetRaycastTarget(false);
     Text* level = Title(t, "", {0, 720}, Color::white(), 110.0f);
     t.gameObject().AddComponent<LevelTextHandler>(level, "LEVEL ");
     menu.startButton = W::MakeButton("StartButton", t, kBottom, {600, 180}, {0, 560}, P::play, "PLAY", 96.0f);
@@ -305,7 +350,7 @@ MenuParts BuildMenu() {
     perks->gameObject().AddComponent<PerkUpgradePanelUI>(Template<PerkUpgradeUI>(BuildPerkCard));
     menu.perkPanel = &perks->gameObject();
     menu.skinTab = SideTab(t, "SkinTab", "ui/icon_skins", "SKINS", 430.0f);
-    menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "BOOST", 260.0f);
+    menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "UPGRADES", 260.0f);
     menu.skinPanel = BuildSkinPanel(t, menu.skinClose);
     menu.upgradePanel = BuildUpgradePanel(t, menu.upgradeClose);
     menu.settingsButton = W::MakeIconButton("SettingsButton", t, kTopLeft, 116, {28, -170}, "ui/icon_settings",
@@ -375,7 +420,7 @@ Canvas* BuildLevelCompleted(Button*& standardButton) {
                            Color::white(), TextAnchor::MiddleLeft);
     win->SetOutline(P::ink, 0.1f);
     RectTransform* base = W::Place("StandardReward", t, kCentre, {600, 60}, {0, 55});
-    W::AddText(*W::Place("Caption", base->transform(), {0.5f, 0.5f}, {240, 60}, {-70, 0}), "Reward", 44.0f, P::muted,
+    W::AddText(*W::Place("Caption", base->transform(), {0.5f, 0.5f}, {240, 60}, {-70, 0}), "Reward", 44.0f, P::soft,
                TextAnchor::MiddleRight);
     Text* standard = W::AddText(*W::Place("Coins", base->transform(), {0.5f, 0.5f}, {200, 60}, {160, 0}), "", 44.0f,
                                 P::coin, TextAnchor::MiddleLeft);
@@ -415,7 +460,7 @@ struct FailureButtons {
 
 FailureButtons FailureScreen(Transform& t, float buttonsY) {
     Shade(t);
-    Title(t, "OUT OF FUEL!", {0, 560}, P::danger);
+    Title(t, "OUT OF FUEL!", {0, 560}, P::alarm);
     FailureButtons buttons;
     buttons.refuel = W::MakeButton("ContinueButton", t, kCentre, {640, 170}, {0, buttonsY}, P::video, "");
     W::AddImage(*W::Place("VideoIcon", buttons.refuel->transform(), {0.0f, 0.5f}, {110, 110}, {40, 6}),
@@ -464,7 +509,7 @@ Canvas* BuildLevelRestarted(LevelCoinsUI*& levelCoins) {
     W::AddImage(*W::Place("CoinIcon", row->transform(), {0.0f, 0.5f}, {120, 120}, {30, 0}), "sprites/coin");
     Text* coins = W::AddText(*W::Place("Coins", row->transform(), {1.0f, 0.5f}, {340, 140}, {-20, 0}), "+0", 110.0f,
                              P::coin, TextAnchor::MiddleLeft);
-    W::AddText(*W::Place("Hint", t, kCentre, {900, 70}, {0, -80}), "coins from this try are yours", 48.0f, P::muted);
+    W::AddText(*W::Place("Hint", t, kCentre, {900, 70}, {0, -80}), "coins from this try are yours", 48.0f, P::soft);
     levelCoins = row->gameObject().AddComponent<LevelCoinsUI>(coins);
     return screen;
 }

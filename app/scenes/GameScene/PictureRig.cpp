@@ -17,6 +17,13 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/LevelSettings.h"
 
+namespace {
+
+// A 64-pixel picture's cell: the finest fluid the physics handles as well as the coarse.
+constexpr float kFinestDrop = GameSceneLayout::PictureWidth / 64.0f;
+
+}  // namespace
+
 std::shared_ptr<const LevelData> LevelShownBy(const LevelSettings& levels, const DebugSettings& debug) {
     if (Application::isDevelopmentBuild() && debug.UseDebugLevel) return debug.DebugLevelData;
     if (levels.Levels.empty()) return nullptr;
@@ -33,6 +40,7 @@ PicturePlacement PlacePicture(const LevelData* level, const GameSettings& settin
     placement.size = local * placement.scale;
     placement.cellSize = cell * placement.scale;
     placement.origin = {-placement.size.x * 0.5f, GameSceneLayout::PictureBottom + (box.y - placement.size.y) * 0.5f};
+    placement.fluid = FluidGrain::For(placement.cellSize, kFinestDrop);
     return placement;
 }
 
@@ -60,7 +68,7 @@ void BuildBackdrop(const PicturePlacement& placement) {
 
 void BuildPictureRig(const PicturePlacement& placement) {
     BuildBackdrop(placement);
-    const auto fluid = TargetTemplates::Fluid(placement.cellSize);
+    const auto fluid = TargetTemplates::Fluid(placement.fluid.dropSize);
     // The hard layer is made (and counted) first: the main layer's report opens the menu, whose
     // progress bar reads the total once.
     auto* hard = GameObject::Create("HardTargetGenerator")->AddComponent<HardTargetGenerator>();

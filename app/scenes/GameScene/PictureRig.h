@@ -4,6 +4,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/play/FluidGrain.h"
+
 class DebugSettings;
 class GameSettings;
 class LevelData;
@@ -15,6 +17,7 @@ struct PicturePlacement {
     float scale = 1.0f;      // world units per local unit of the generators
     glm::vec2 size{0.0f};    // world size of the picture
     float cellSize = 0.0f;   // world size of one main pixel
+    FluidGrain fluid;        // its drops: a cell across, or several cells' worth when cells are small
 };
 
 // The level the scene plays, chosen as the level settings do (the debug level in a development
