@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/ScreenWidgets.h"
 #include "drawit/DrawItDataPersistenceManager.h"
 #include "engine/core/Report.h"
 #include "engine/render/Screen.h"
@@ -137,9 +138,10 @@ TEST_F(DrawItPauseTest, ThePauseScreenDrawsOverTheBoard) {
     const glm::vec2 at = glm::mix(glm::vec2(corners[0]), glm::vec2(corners[2]), glm::vec2(0.06f, 0.5f));
     const float scale = static_cast<float>(shot->width()) / static_cast<float>(Screen::width());
     const Color pixel = shot->GetPixel(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale));
-    EXPECT_NEAR(pixel.r, 0.22f, 0.12f);
-    EXPECT_NEAR(pixel.g, 0.78f, 0.12f);
-    EXPECT_NEAR(pixel.b, 0.38f, 0.12f);
+    constexpr Color play = ScreenWidgets::Palette::play;
+    EXPECT_NEAR(pixel.r, play.r, 0.12f);
+    EXPECT_NEAR(pixel.g, play.g, 0.12f);
+    EXPECT_NEAR(pixel.b, play.b, 0.12f);
 }
 
 }  // namespace
