@@ -129,8 +129,11 @@ void TargetGenerator::Generate() {
     _canvas.Apply();
     BuildRenderer();
     if (count > 0 && _fluidParticleTemplate)
-        if (Scene* scene = gameObject().scene())
-            scene->System<FluidPool>().Prepare(_fluidParticleTemplate, std::min(count, kPreparedDrops));
+        if (Scene* scene = gameObject().scene()) {
+            FluidPool& pool = scene->System<FluidPool>();
+            const int drops = (count + pool.grain().cellsPerDrop - 1) / pool.grain().cellsPerDrop;
+            pool.Prepare(_fluidParticleTemplate, std::min(drops, kPreparedDrops));
+        }
     OnTargetsGenerated(count);
 }
 
@@ -235,7 +238,9 @@ void TargetGenerator::MeltParticle(int x, int y) {
     const float fluidByTarget = settings.FluidByTarget;
     const int passes = fluidByTarget >= 1.0f ? RoundToEven(fluidByTarget) : 1;
     // A share of 0 or less would make every drop infinitely rare: show each one instead.
-    const int spacing = fluidByTarget > 0.0f && fluidByTarget < 1.0f ? std::max(1, RoundToEven(1.0f / fluidByTarget)) : 1;
+    const int share = fluidByTarget > 0.0f && fluidByTarget < 1.0f ? std::max(1, RoundToEven(1.0f / fluidByTarget)) : 1;
+    // A picture finer than its fluid shows one drop for that many cells, too.
+    const int64_t spacing = static_cast<int64_t>(share) * FluidPool::CellsPerDropIn(gameObject());
     const glm::vec3 at = CellPosition(x, y);
     FluidParticle* drop = nullptr;
     for (int pass = 0; pass < passes; ++pass) {
