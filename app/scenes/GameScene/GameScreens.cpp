@@ -219,9 +219,10 @@ UpgradableItemView ShopButtons(Transform& row, glm::vec2 anchor, glm::vec2 butto
     return view;
 }
 
-// What a purchase changed, floating up from the row; outlined to read over anything.
-Text* GainText(Transform& row, glm::vec2 anchor, glm::vec2 position) {
-    Text* gain = W::AddText(*W::Place("Gain", row, anchor, {360, 70}, position), "", 50.0f, P::coin);
+// What a purchase changed, floating up from the row; outlined to read over anything. It starts
+// clear of the neighbouring rows, which are drawn after it.
+Text* GainText(Transform& row, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
+    Text* gain = W::AddText(*W::Place("Gain", row, anchor, size, position), "", 50.0f, P::coin);
     gain->SetOutline(P::ink, 0.14f);
     gain->SetWrap(false);
     return gain;
@@ -253,7 +254,7 @@ PerkUpgradeUI* BuildPerkCard() {
     view.noteView = &note->gameObject();
     view.noteText = W::AddText(*W::Fill("NoteText", note->transform(), 6.0f), "", 30.0f);
     view.noteText->SetWrap(true);
-    view.gainText = GainText(t, kCentre, {0, 70});
+    view.gainText = GainText(t, kTop, {360, 70}, {0, 50});
     return card->gameObject().AddComponent<PerkUpgradeUI>(view);
 }
 
@@ -270,7 +271,7 @@ UpgradeUI* BuildUpgradeRow() {
                TextAnchor::MiddleLeft);
     view.levelText = W::AddText(*W::Place("Level", t, {0.0f, 0.5f}, {120, 56}, {312, -40}), "", 42.0f, P::ink,
                                 TextAnchor::MiddleLeft);
-    view.gainText = GainText(t, kRight, {-250, 40});
+    view.gainText = GainText(t, kRight, {360, 70}, {-250, 40});
     return row->gameObject().AddComponent<UpgradeUI>(view);
 }
 
@@ -334,6 +335,10 @@ MenuParts BuildMenu() {
     MenuParts menu;
     menu.screen = W::MakeScreen("Menu", 20);
     Transform& t = menu.screen->transform();
+    // The title sits on a plate of the backdrop's own dark, so that a long arm's flame, rising
+    // past the jars, passes behind it rather than through the letters.
+    W::AddShape(*W::Place("TitlePlate", t, kCentre, {660, 150}, {0, 720}), {P::ink.r, P::ink.g, P::ink.b, 0.94f}, 75.0f)
+        ->SetRaycastTarget(false);
     Text* level = Title(t, "", {0, 720}, Color::white(), 110.0f);
     t.gameObject().AddComponent<LevelTextHandler>(level, "LEVEL ");
     menu.startButton = W::MakeButton("StartButton", t, kBottom, {600, 180}, {0, 560}, P::play, "PLAY", 96.0f);

@@ -166,6 +166,13 @@ TEST_F(ScreensContrastTest, EveryLabelOfTheMenuShopsAndResultScreensReadsAtFourA
     CheckShownLabels("failed");
     Tap("LevelFailed", "RetryButton");
     WaitForMenu();
+    CacheManager::SaveLevel(2);  // one level away from the skin won after three
+    Tap("Menu", "StartButton");
+    Game()->LevelFailed();
+    ASSERT_TRUE(Shown("LevelFailedSkinProgress"));
+    CheckShownLabels("failed, a skin one level away");
+    Tap("LevelFailedSkinProgress", "RetryButton");
+    WaitForMenu();
     Tap("Menu", "StartButton");
     Game()->RestartLevel();
     CheckShownLabels("restarting");
