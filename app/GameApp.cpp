@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/AutoplayBot.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"

@@ -1,6 +1,6 @@
 // The real melting scene burnt by the autoplay pilot, headless, at three picture sizes: drops
 // melt where the flame is, fall and pile up in the converter as they do in play, colliding
-// with each other. Over the frames of play with at least 50 drops awake it prints, as medians
+// with each other (a fine picture's drops each stand for several cells, as in play). Over the frames of play with at least 50 drops awake it prints, as medians
 // of interleaved rounds,
 //   contacts_per_awake_drop <side> <v>  Box2D's contacts ÷ awake drops, want ≤ 8 at every size
 //   physics_us_per_drop <side> <v>      the fixed step's time ÷ awake drops
@@ -17,7 +17,7 @@
 #include <box2d/box2d.h>
 #include <unistd.h>
 
-#include "app/AutoplayBot.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -33,6 +33,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectExtensions.h"
+#include "game/play/FluidPool.h"
 #include "game/play/MainTargetGenerator.h"
 #include "game/settings/SettingsAssets.h"
 
@@ -69,8 +70,11 @@ fs::path MakeAssets(const fs::path& root, const std::vector<int>& sides) {
 
 struct Run {
     double contacts = 0.0, awake = 0.0, physicsMs = 0.0;
+    double touching = 0.0;  // contacts whose shapes touch; the rest are Box2D's padded boxes overlapping
     int frames = 0;
     int melted = 0;
+    int cellsPerDrop = 1;
+    float perSceneUnit = 0.0f;
     double ContactsPerDrop() const { return awake > 0.0 ? contacts / awake : 0.0; }
     double MicrosecondsPerDrop() const { return awake > 0.0 ? physicsMs * 1000.0 / awake : 0.0; }
 };
@@ -101,11 +105,16 @@ Run Burn(int side) {
             if (awake < kMinimumAwake) continue;
             run.contacts += world.GetContactCount();
             run.awake += awake;
+            for (const b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
+                run.touching += contact->IsTouching();
             run.physicsMs += engine.profile().ms[FrameProfile::Fixed];
             ++run.frames;
         }
-        if (const auto* picture = SceneManager::GetActiveScene().FindObjectOfType<MainTargetGenerator>())
+        Scene& scene = SceneManager::GetActiveScene();
+        if (const auto* picture = scene.FindObjectOfType<MainTargetGenerator>())
             run.melted = picture->TargetsMade() - picture->TargetsAlive();
+        if (const auto* pool = scene.FindSystem<FluidPool>()) run.cellsPerDrop = pool->grain().cellsPerDrop;
+        run.perSceneUnit = scene.System<Physics2DWorld>().units().perSceneUnit;
     }
     return run;
 }
@@ -137,10 +146,12 @@ int main(int argc, char** argv) {
             contacts[side].push_back(run.ContactsPerDrop());
             perDrop[side].push_back(run.MicrosecondsPerDrop());
             std::printf("# round %d side %d: %d frames with drops awake, %.0f awake and %.0f contacts a frame, "
-                        "%.2f ms physics a frame, %d cells melted\n",
+                        "%.0f of them touching, %.2f ms physics a frame, %d cells melted, %d cells a drop, "
+                        "%.0f Box2D metres a unit\n",
                         round, side, run.frames, run.frames ? run.awake / run.frames : 0.0,
-                        run.frames ? run.contacts / run.frames : 0.0, run.frames ? run.physicsMs / run.frames : 0.0,
-                        run.melted);
+                        run.frames ? run.contacts / run.frames : 0.0, run.frames ? run.touching / run.frames : 0.0,
+                        run.frames ? run.physicsMs / run.frames : 0.0,
+                        run.melted, run.cellsPerDrop, run.perSceneUnit);
         }
     for (int side : sides) std::printf("contacts_per_awake_drop %d %.2f\n", side, Median(contacts[side]));
     for (int side : sides) std::printf("physics_us_per_drop %d %.3f\n", side, Median(perDrop[side]));

@@ -1,18 +1,24 @@
 // One 2D physics step of a melting scene through the engine's layer, against a bare Box2D world
-// holding only what must be simulated: 1,000, 2,000 or 4,000 awake drops falling through 16,384
-// trigger cells.
-// The scene also holds 16,384 hidden drops, which must cost the step nothing.
+// holding the same bodies: 1,000, 2,000 or 4,000 awake drops of a 64-pixel picture pouring from
+// the picture's rows down the chutes, through the converter's hopper and floor triggers. As in
+// play, a drop that reaches the catch-all below leaves, and comes back at the top of its column:
+// the stream never piles up. Our scene also holds a pool of 4,096 hidden drops, which must cost
+// the step nothing.
 //   build/bin/physics_bench
 // Each repetition steps a freshly built world 150 times; repetitions of the two run interleaved,
 // and the lines `ratio <ours/bare> drops <n>` compare their medians of CPU time per step (want
-// <= 1.15).
+// <= 1.15). Each side prints what it holds once per size, before and after its steps.
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -27,36 +33,97 @@
 
 namespace {
 
-constexpr int kCellSide = 128;  // 16,384 cells of 1 × 1
-constexpr int kHiddenDrops = kCellSide * kCellSide;
-constexpr int kColumns = 50;  // awake drops in rows of 50: 1,000, 2,000 and 4,000 (20 to 80 rows)
-constexpr float kDropRadius = 0.25f;
+// A 64-pixel picture eight units wide, as the melting scene lays it out.
+constexpr int kPictureSide = 64;
+constexpr float kCell = 8.0f / kPictureSide;
+constexpr float kDropRadius = 0.4f * kCell;  // the fluid template's circle at the cell's scale
+constexpr float kDropDrag = 2.0f;
+constexpr int kPooledDrops = kPictureSide * kPictureSide;
 constexpr float kStep = 0.02f;
-constexpr int kStepsPerRepetition = 150;  // 3 s of fall: the drops stay over the cells
+constexpr int kStepsPerRepetition = 150;  // 3 s: the lowest rows go round about once
+// Just above the catch-all below, inside the floor's trigger.
+constexpr float kRecycleBelow = -7.6f;
+constexpr float kRecycleTop = 8.0f;
 
-b2Vec2 CellCentre(int i) { return {(i % kCellSide) + 0.5f, (i / kCellSide) + 0.5f}; }
-b2Vec2 DropStart(int i) { return {(i % kColumns) * 2.5f + 1.0f, kCellSide - 1.0f - (i / kColumns) * 1.0f}; }
+// The static boxes around the drops: the converter rig's chutes, hopper trigger, floor trigger
+// and catch-alls for an eight-unit picture whose bottom edge is at y = 0.
+struct StaticBox {
+    glm::vec2 centre;
+    glm::vec2 size;
+    float degrees = 0.0f;
+    bool trigger = false;
+    float friction = 0.4f;
+    float bounciness = 0.0f;
+};
+
+StaticBox Chute(glm::vec2 from, glm::vec2 to) {
+    const glm::vec2 along = to - from;
+    return {(from + to) * 0.5f, {glm::length(along), 0.18f}, glm::degrees(std::atan2(along.y, along.x)), false, 0.02f, 0.05f};
+}
+
+const std::vector<StaticBox>& Statics() {
+    static const std::vector<StaticBox> boxes = {
+        Chute({-4.6f, -0.4f}, {-3.4f, -4.9f}),
+        Chute({3.4f, -4.9f}, {4.6f, -0.4f}),
+        {{0.0f, -6.08f}, {7.65f, 1.92f}, 0.0f, true},   // the converter's hopper
+        {{0.0f, -7.8f}, {13.8f, 1.0f}, 0.0f, true},     // the floor
+        {{0.0f, -8.5f}, {15.8f, 1.0f}},                 // catch-all below
+        {{-6.9f, 0.75f}, {1.0f, 17.5f}},                // catch-all left
+        {{6.9f, 0.75f}, {1.0f, 17.5f}},                 // catch-all right
+    };
+    return boxes;
+}
+
+// Drops start in the picture's columns, their rows spread over its height.
+glm::vec2 DropStart(int i, int drops) {
+    const int rows = (drops + kPictureSide - 1) / kPictureSide;
+    const float rowHeight = 8.0f / static_cast<float>(rows);
+    return {-4.0f + (static_cast<float>(i % kPictureSide) + 0.5f) * kCell,
+            8.0f - (static_cast<float>(i / kPictureSide) + 0.5f) * rowHeight};
+}
+
+// Prints what a side holds, once per side, size and moment.
+void PrintHolding(const char* side, int drops, const char* when, const Physics2DWorld::Census& census, int recycled) {
+    static std::set<std::string> printed;
+    const std::string key = std::string(side) + std::to_string(drops) + when;
+    if (!printed.insert(key).second) return;
+    std::printf("holds %s drops %d %s: bodies %d (awake %d), fixtures %d, contacts %d (touching %d), drops gone round %d\n",
+                side, drops, when, census.bodies, census.awakeBodies, census.fixtures, census.contacts, census.touching,
+                recycled);
+}
 
 class OurScene {
 public:
-    explicit OurScene(int drops) : _engine(EngineConfig{.fixedFrameTime = kStep}) {
+    explicit OurScene(int drops) : _engine(EngineConfig{.fixedFrameTime = kStep}), _drops(drops) {
         Debug::SetConsoleEnabled(false);
         _engine.scenes().LoadNow(_engine.scenes().Register("Bench", [](Scene&) {}));
-        for (int i = 0; i < kCellSide * kCellSide; ++i) {
-            GameObject* cell = GameObject::Create("cell");
-            cell->transform().SetPosition({CellCentre(i).x, CellCentre(i).y, 0.0f});
-            auto* box = cell->AddComponent<BoxCollider2D>();
-            box->SetSize({1.0f, 1.0f});
-            box->SetIsTrigger(true);
+        for (const StaticBox& box : Statics()) {
+            GameObject* wall = GameObject::Create(box.trigger ? "trigger" : "wall");
+            wall->transform().SetPosition({box.centre, 0.0f});
+            wall->transform().SetRotation(glm::angleAxis(glm::radians(box.degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+            auto* collider = wall->AddComponent<BoxCollider2D>();
+            collider->SetSize(box.size);
+            collider->SetIsTrigger(box.trigger);
+            collider->SetSharedMaterial(PhysicsMaterial2D{box.friction, box.bounciness});
         }
-        for (int i = 0; i < kHiddenDrops; ++i) Drop({-10.0f, -10.0f})->gameObject().SetActive(false);
-        for (int i = 0; i < drops; ++i) Drop({DropStart(i).x, DropStart(i).y});
+        for (int i = 0; i < kPooledDrops; ++i) Drop({-10.0f, -10.0f})->gameObject().SetActive(false);
+        for (int i = 0; i < drops; ++i) _active.push_back(Drop(DropStart(i, drops)));
         _world = &SceneManager::GetActiveScene().System<Physics2DWorld>();
         Step();  // places the fixtures and finds the first contacts
+        PrintHolding("ours", drops, "at start", _world->census(), _recycled);
     }
+    ~OurScene() { PrintHolding("ours", _drops, "at end", _world->census(), _recycled); }
 
-    void Step() { _world->FixedStep(kStep); }
-    int bodyCount() const { return _world->bodyCount(); }
+    void Step() {
+        _world->FixedStep(kStep);
+        for (Rigidbody2D* drop : _active) {
+            const glm::vec2 at = drop->position();
+            if (at.y >= kRecycleBelow) continue;
+            drop->SetPosition({at.x, kRecycleTop});
+            drop->SetVelocity({0.0f, 0.0f});
+            ++_recycled;
+        }
+    }
 
 private:
     static Rigidbody2D* Drop(glm::vec2 at) {
@@ -64,52 +131,89 @@ private:
         drop->transform().SetPosition({at, 0.0f});
         auto* body = drop->AddComponent<Rigidbody2D>();
         body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+        body->SetDrag(kDropDrag);
         drop->AddComponent<CircleCollider2D>()->SetRadius(kDropRadius);
         return body;
     }
 
     Engine _engine;
+    int _drops;
+    std::vector<Rigidbody2D*> _active;
+    int _recycled = 0;
     Physics2DWorld* _world = nullptr;
 };
 
-// The same bodies as Box2D sees them through our layer, which hands it the scene enlarged.
+// The same bodies as Box2D sees them through our layer, which hands it the scene enlarged and
+// gives every drop a mass of 1.
 class BareWorld {
 public:
     static constexpr float K = Box2DUnits::DefaultPerSceneUnit;
 
-    explicit BareWorld(int drops) : _world({0.0f, -9.81f * K}) {
-        b2BodyDef cellsDef;
-        b2Body* cells = _world.CreateBody(&cellsDef);
-        for (int i = 0; i < kCellSide * kCellSide; ++i) {
-            b2PolygonShape box;
-            box.SetAsBox(0.5f * K, 0.5f * K, K * CellCentre(i), 0.0f);
+    explicit BareWorld(int drops) : _world({0.0f, -9.81f * K}), _drops(drops) {
+        b2BodyDef staticDef;
+        b2Body* statics = _world.CreateBody(&staticDef);
+        for (const StaticBox& box : Statics()) {
+            b2PolygonShape shape;
+            shape.SetAsBox(0.5f * K * box.size.x, 0.5f * K * box.size.y, K * b2Vec2(box.centre.x, box.centre.y),
+                           glm::radians(box.degrees));
             b2FixtureDef fixture;
-            fixture.shape = &box;
-            fixture.isSensor = true;
-            cells->CreateFixture(&fixture);
+            fixture.shape = &shape;
+            fixture.isSensor = box.trigger;
+            fixture.friction = box.friction;
+            fixture.restitution = box.bounciness;
+            statics->CreateFixture(&fixture);
         }
+        const float radius = K * kDropRadius;
         for (int i = 0; i < drops; ++i) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
-            def.position = K * DropStart(i);
+            def.position = K * b2Vec2(DropStart(i, drops).x, DropStart(i, drops).y);
             def.allowSleep = false;
+            def.linearDamping = kDropDrag;
+            def.angularDamping = 0.05f;
             b2Body* drop = _world.CreateBody(&def);
             b2CircleShape circle;
-            circle.m_radius = K * kDropRadius;
+            circle.m_radius = radius;
             b2FixtureDef fixture;
             fixture.shape = &circle;
-            fixture.density = 1.0f;
+            fixture.density = 1.0f / (b2_pi * radius * radius);
+            fixture.friction = 0.4f;
             drop->CreateFixture(&fixture);
+            _active.push_back(drop);
         }
         Step();
+        PrintHolding("bare", drops, "at start", census(), _recycled);
     }
+    ~BareWorld() { PrintHolding("bare", _drops, "at end", census(), _recycled); }
 
     void Step() {
         _world.Step(kStep, Physics2DWorld::VelocityIterations, Physics2DWorld::PositionIterations);
+        for (b2Body* drop : _active) {
+            const b2Vec2 at = drop->GetPosition();
+            if (at.y >= K * kRecycleBelow) continue;
+            drop->SetTransform({at.x, K * kRecycleTop}, drop->GetAngle());
+            drop->SetLinearVelocity({0.0f, 0.0f});
+            ++_recycled;
+        }
     }
 
 private:
+    Physics2DWorld::Census census() {
+        Physics2DWorld::Census held;
+        held.bodies = _world.GetBodyCount();
+        held.fixtures = _world.GetProxyCount();
+        held.contacts = _world.GetContactCount();
+        for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext())
+            held.awakeBodies += body->GetType() != b2_staticBody && body->IsAwake();
+        for (b2Contact* contact = _world.GetContactList(); contact; contact = contact->GetNext())
+            held.touching += contact->IsTouching();
+        return held;
+    }
+
     b2World _world;
+    int _drops;
+    std::vector<b2Body*> _active;
+    int _recycled = 0;
 };
 
 // Each repetition builds its world afresh: a world stepped and reset over and over drifts (its
@@ -117,7 +221,6 @@ private:
 void BM_OurLayer(benchmark::State& state) {
     OurScene scene(static_cast<int>(state.range(0)));
     for (auto _ : state) scene.Step();
-    state.counters["bodies"] = scene.bodyCount();
 }
 
 void BM_BareBox2D(benchmark::State& state) {

@@ -51,6 +51,15 @@ std::shared_ptr<Texture2D> DrawItBridgeLevelCell::ProgressPicture(const Texture2
     return picture;
 }
 
+bool DrawItBridgeLevelCell::IsFinished() const {
+    if (!_levelData || !_levelData->Texture) return false;
+    const Texture2D& picture = *_levelData->Texture;
+    for (int i = 0; i < picture.width(); ++i)
+        for (int j = 0; j < picture.height(); ++j)
+            if (picture.GetPixel(i, j).a > 0.0f && !IsFilled(_progress.get(), i, j)) return false;
+    return true;
+}
+
 void DrawItBridgeLevelCell::ShowPicture(const Texture2D& source, const Progress* progress) {
     if (!_image) return;
     _image->SetSprite(Sprite::Create(ProgressPicture(source, progress)));

@@ -36,6 +36,8 @@ public:
 
     int Index = 0;
     Button* GetButton() const { return _button.get(); }
+    // Every tile of the picture is filled: there is nothing left to paint.
+    bool IsFinished() const;
 
     void Setup(std::shared_ptr<const DrawItLevelData> levelData, std::shared_ptr<const Progress> progress, bool isLocked);
     void SetupWithTemporaryContent(const std::shared_ptr<Sprite>& sprite);

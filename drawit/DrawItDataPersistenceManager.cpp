@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "drawit/DrawItGameSettings.h"
+#include "drawit/DrawItPaidTiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 
@@ -33,7 +34,9 @@ std::string DrawItDataPersistenceManager::FileName(DrawItLevelId id) {
 DrawItDataPersistenceManager::Board DrawItDataPersistenceManager::LoadDrawItLevelData(DrawItLevelId id) const {
     const auto handler = _floorDataHandlers.find(id);
     if (handler == _floorDataHandlers.end()) return {};
-    return handler->second.Load<Board>().value_or(Board{});
+    Board board = handler->second.Load<Board>().value_or(Board{});
+    DrawItPaidTiles::ApplyTo(id, board);
+    return board;
 }
 
 DrawItDataPersistenceManager::Boards DrawItDataPersistenceManager::LoadDrawItLevelsData() const {
@@ -51,5 +54,5 @@ std::optional<FileDataHandler> DrawItDataPersistenceManager::HandlerOf(DrawItLev
 
 bool DrawItDataPersistenceManager::SaveFloor(DrawItLevelId id, const Board& floor) const {
     const auto handler = _floorDataHandlers.find(id);
-    return handler != _floorDataHandlers.end() && handler->second.Save(floor);
+    return handler != _floorDataHandlers.end() && DrawItPaidTiles::Save(handler->second, id, floor);
 }

@@ -25,7 +25,8 @@ public:
 
     bool IsInitialized() const { return _isInitialized; }
 
-    // An empty board when nothing is saved or the file cannot be read.
+    // An empty board when nothing is saved or the file cannot be read; tiles paid for since the
+    // file was written are filled in it (see DrawItPaidTiles).
     Board LoadDrawItLevelData(DrawItLevelId id) const;
     Boards LoadDrawItLevelsData() const;
     // False when the board did not reach the disk (logged); the file then holds the previous save.

@@ -7,6 +7,7 @@
 #include "drawit/DrawItGameSettings.h"
 #include "drawit/DrawItLevelData.h"
 #include "drawit/DrawItLevelManager.h"
+#include "drawit/DrawItPaidTiles.h"
 #include "drawit/Floor.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Report.h"
@@ -65,6 +66,8 @@ void DrawItDataSaveManager::WatchFloors() {
             if (!saved || saved->IsUnlocked == unlocked) return;
             saved->IsUnlocked = unlocked;
             self->_tilePaid = true;
+            // In the same commit as the colour the tile spends.
+            if (unlocked && self->_levelId) DrawItPaidTiles::Add(*self->_levelId, id);
         }));
     }
 }
@@ -77,7 +80,7 @@ void DrawItDataSaveManager::SaveFloor(const std::string& reason) {
 
 void DrawItDataSaveManager::Write(const std::string& reason) {
     if (!_file || !_levelId || _board.empty()) return;
-    _file->Save(_board);
+    DrawItPaidTiles::Save(*_file, *_levelId, _board);
     const auto filled = std::count_if(_board.begin(), _board.end(), [](const auto& tile) { return tile.second.IsUnlocked; });
     Report::Write("board", {{"id", std::string(DrawItLevelIdName(*_levelId))},
                             {"filled", filled},

@@ -6,6 +6,7 @@
 #include "bridge/NormalizedColorType.h"
 #include "drawit/DrawItGameState.h"
 #include "engine/core/Component.h"
+#include "game/flow/IPlayStatus.h"
 #include "kit/ads/RewardedAdStatus.h"
 #include "kit/core/BehaviorSubject.h"
 #include "kit/core/Observer.h"
@@ -15,7 +16,7 @@ class DrawItLevelData;
 
 // The DrawIt scene's flow: picks the picture, has the board built, runs the overview into play,
 // settles completion and failure, shows the periodic interstitial and grants more colour.
-class DrawItGameManager : public Component {
+class DrawItGameManager : public Component, public IPlayStatus {
 public:
     // Seconds into play before the first finish check.
     static constexpr float FirstFinishCheckDelay = 1.5f;
@@ -27,6 +28,8 @@ public:
     TremoGameKit::Core::IBehaviorSubject<DrawItGameState>& State() { return *_gameState; }
     bool IsInGame() const { return _gameState->Value() == DrawItGameState::Game; }
     const std::shared_ptr<const DrawItLevelData>& CurrentLevel() const { return _currentLevel; }
+    bool IsInPlay() const override { return IsInGame(); }
+    bool IsLevelShown() const override { return _gameState->Value() != DrawItGameState::Loading; }
 
     void StartLevel();
     void Game();

@@ -1,10 +1,10 @@
 #include "app/scenes/Scenes.h"
 
-#include "app/scenes/BootScene.h"
-#include "app/scenes/DrawItScene.h"
-#include "app/scenes/GameScene.h"
-#include "app/scenes/LeaderboardScene.h"
-#include "app/scenes/ShowcaseScene.h"
+#include "app/scenes/Boot/BootScene.h"
+#include "app/scenes/DrawItScene/DrawItScene.h"
+#include "app/scenes/GameScene/GameScene.h"
+#include "app/scenes/Leaderboard/LeaderboardScene.h"
+#include "app/scenes/Showcase/ShowcaseScene.h"
 #include "engine/core/SceneManager.h"
 
 void RegisterScenes(SceneManager& scenes, const std::string& firstScene) {

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/scenes/FontTheme.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -72,8 +74,10 @@ Image* ScreenWidgets::AddShape(RectTransform& rect, Color color, float cornerRad
     return image;
 }
 
-Text* ScreenWidgets::AddText(RectTransform& rect, const std::string& text, float size, Color color, TextAnchor alignment) {
+Text* ScreenWidgets::AddText(RectTransform& rect, const std::string& text, float size, Color color, TextAnchor alignment,
+                             TextRole role) {
     auto* label = rect.gameObject().AddComponent<Text>();
+    label->SetFont(&FontTheme::For(role));
     label->SetText(text);
     label->SetFontSize(size);
     label->SetColor(color);
@@ -99,6 +103,10 @@ Button* ScreenWidgets::MakeButton(const std::string& name, Transform& parent, gl
     RectTransform* rect = Place(name, parent, anchor, size, position);
     AddImage(*rect, "ui/button", color, 32.0f);
     auto* button = rect->gameObject().AddComponent<Button>();
+    // Dimmed but opaque when it cannot be used: a see-through fill would wash out its label.
+    Selectable::ColorBlock colors = button->colors();
+    colors.disabled = {0.62f, 0.62f, 0.62f, 1.0f};
+    button->SetColors(colors);
     AddSounds(*button, clickSound);
     if (!label.empty()) {
         Text* text = AddText(*Fill("Label", rect->transform(), 14.0f), label, fontSize);

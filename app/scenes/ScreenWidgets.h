@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/scenes/FontTheme.h"
 #include "engine/render/Color.h"
 #include "engine/render/Font.h"
 
@@ -26,14 +27,17 @@ public:
         static constexpr Color dusk{0.27f, 0.18f, 0.40f, 1.0f};    // the top of the backdrops, over ink
         static constexpr Color paper{1.0f, 0.98f, 0.94f, 1.0f};    // panels
         static constexpr Color shade{0.07f, 0.08f, 0.16f, 0.72f};  // dims the world behind a screen
-        static constexpr Color play{0.22f, 0.78f, 0.38f, 1.0f};    // the main action
+        // Fills under white labels stay dark enough for 4.5:1; titles on dark stay light enough.
+        static constexpr Color play{0.11f, 0.51f, 0.24f, 1.0f};    // the main action
         static constexpr Color coin{1.0f, 0.80f, 0.16f, 1.0f};
         static constexpr Color fuel{1.0f, 0.47f, 0.14f, 1.0f};
         static constexpr Color progress{0.35f, 0.72f, 1.0f, 1.0f};
-        static constexpr Color video{0.58f, 0.34f, 0.92f, 1.0f};
-        static constexpr Color danger{0.93f, 0.27f, 0.30f, 1.0f};
-        static constexpr Color muted{0.55f, 0.57f, 0.66f, 1.0f};
-        static constexpr Color tab{0.19f, 0.45f, 0.93f, 1.0f};
+        static constexpr Color video{0.44f, 0.20f, 0.76f, 1.0f};
+        static constexpr Color danger{0.82f, 0.18f, 0.22f, 1.0f};  // a fill
+        static constexpr Color alarm{1.0f, 0.45f, 0.45f, 1.0f};    // a title on dark
+        static constexpr Color muted{0.38f, 0.40f, 0.50f, 1.0f};   // small print on paper, a quiet fill
+        static constexpr Color soft{0.80f, 0.82f, 0.90f, 1.0f};    // small print on dark
+        static constexpr Color tab{0.16f, 0.40f, 0.86f, 1.0f};
     };
 
     // A sprite of "textures/<name>.png", 9-sliced by `border` pixels when given; one per name.
@@ -55,8 +59,9 @@ public:
     static RawImage* AddGradient(RectTransform& rect, Color top, Color bottom);
     // A plain rounded rectangle in one colour.
     static Image* AddShape(RectTransform& rect, Color color, float cornerRadius);
+    // A label in the face of its role: the display face unless it is running text.
     static Text* AddText(RectTransform& rect, const std::string& text, float size, Color color = Color::white(),
-                         TextAnchor alignment = TextAnchor::MiddleCenter);
+                         TextAnchor alignment = TextAnchor::MiddleCenter, TextRole role = TextRole::Display);
     // A horizontal bar: a frame and a fill image inside it; returns the fill.
     static Image* AddBar(RectTransform& rect, Color fill);
 

@@ -2,7 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/scenes/DrawItScene.h"
+#include "app/scenes/DrawItScene/DrawItScene.h"
+#include "app/scenes/FontTheme.h"
 #include "bridge/DrawItBridgeSettings.h"
 #include "bridge/NormalizedColorData.h"
 #include "drawit/Cargo.h"
@@ -59,6 +60,7 @@ TextMesh* Label(const char* name, Transform& parent, glm::vec3 position, float s
     GameObject* object = Child(name, parent, position);
     object->transform().SetLocalRotation(Flat());
     auto* text = object->AddComponent<TextMesh>();
+    text->font = &FontTheme::For(TextRole::Display);
     text->fontSize = size;
     text->color = color;
     text->sortingOrder = L::BoardTextOrder;

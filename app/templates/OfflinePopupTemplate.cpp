@@ -32,7 +32,7 @@ GameObject* BuildPopup() {
     W::AddText(*W::Place("Title", c, kTop, {800, 130}, {0, -270}), "NO INTERNET", 96.0f, P::ink);
     Text* body = W::AddText(*W::Place("Body", c, kTop, {760, 210}, {0, -410}),
                             "Meltpaint needs a connection to go on. Check your network, then try again.", 50.0f,
-                            P::muted);
+                            P::muted, TextAnchor::MiddleCenter, TextRole::Body);
     body->SetWrap(true);
     Button* retry = W::MakeButton("Retry", c, kBottom, {520, 170}, {0, 60}, P::play, "RETRY", 72.0f);
     retry->SetSubmitDefault(true);

@@ -5,7 +5,7 @@
 
 // Why game time is stopped. Each holder stops and resumes its own reason, so closing an ad never
 // unpauses a game the player paused.
-enum class TimeStopReason : uint8_t { Pause, FullScreenAd, SocialSdk };
+enum class TimeStopReason : uint8_t { Pause, FullScreenAd, SocialSdk, Question };
 
 // Game time. The engine advances it once per frame; inside a fixed step `deltaTime()` is the
 // fixed step, as physics-step code expects.

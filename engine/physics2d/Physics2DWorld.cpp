@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
 #include "engine/core/Debug.h"
@@ -225,6 +226,18 @@ std::optional<Physics2DWorld::RayHit> Physics2DWorld::Raycast(b2Vec2 from, b2Vec
         return output.fraction;
     });
     return ray.hit;
+}
+
+Physics2DWorld::Census Physics2DWorld::census() const {
+    Census held;
+    held.bodies = _world.GetBodyCount();
+    held.fixtures = _world.GetProxyCount();
+    held.contacts = _world.GetContactCount();
+    for (const b2Body* body = _world.GetBodyList(); body; body = body->GetNext())
+        held.awakeBodies += body->GetType() != b2_staticBody && body->IsAwake();
+    for (const b2Contact* contact = _world.GetContactList(); contact; contact = contact->GetNext())
+        held.touching += contact->IsTouching();
+    return held;
 }
 
 void Physics2DWorld::RefilterAll() {

@@ -59,6 +59,17 @@ public:
     // (false, with a warning, after).
     bool SetUnits(float perSceneUnit);
 
+    // What Box2D holds now, for benches and tests. Fixtures count broad-phase proxies (a capsule
+    // has three); contacts are pairs whose boxes overlap, touching those whose shapes do.
+    struct Census {
+        int bodies = 0;
+        int awakeBodies = 0;  // dynamic or kinematic
+        int fixtures = 0;
+        int contacts = 0;
+        int touching = 0;
+    };
+    Census census() const;
+
     b2World& box2d() { return _world; }
     int bodyCount() const { return _world.GetBodyCount(); }
     int staticBodyCount() const { return static_cast<int>(_statics.size()); }

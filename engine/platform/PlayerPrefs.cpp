@@ -305,18 +305,7 @@ void RegisterFlushes(Store& store) {
     if (!store.flushRegistered) {
         store.flushRegistered = true;
         StoreFlush::Add([] { PlayerPrefs::Save(); }, StoreFlush::When::PauseAndQuit);
-        StoreFlush::Add(
-            [] {
-                Store& store = TheStore();
-                bool reloaded = false;
-                {
-                    std::lock_guard lock(store.mutex);
-                    CommitLocked(store);
-                    reloaded = std::exchange(store.reloaded, false);
-                }
-                if (reloaded) StoreFlush::NotifyReloaded();
-            },
-            StoreFlush::When::EndOfFrame);
+        StoreFlush::Add([] { PlayerPrefs::Commit(); }, StoreFlush::When::EndOfFrame);
     }
 }
 
@@ -418,6 +407,17 @@ void PlayerPrefs::DeleteAll() {
     store.cache.clear();
     store.pending.clear();
     store.pendingDeleteAll = true;
+}
+
+void PlayerPrefs::Commit() {
+    Store& store = TheStore();
+    bool reloaded = false;
+    {
+        std::lock_guard lock(store.mutex);
+        CommitLocked(store);
+        reloaded = std::exchange(store.reloaded, false);
+    }
+    if (reloaded) StoreFlush::NotifyReloaded();
 }
 
 void PlayerPrefs::Save() {

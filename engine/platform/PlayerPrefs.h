@@ -29,5 +29,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Commits the changes made so far now, rather than at the frame's end: for a caller about to
+    // write a file that must never be ahead of the store.
+    static void Commit();
     static void Save();
 };

@@ -28,6 +28,8 @@ public:
     bool wrap() const { return _wrap; }
     void SetWrap(bool wrap) { _wrap = wrap; }
     void SetOutline(Color color, float width = 0.08f);
+    Color outlineColor() const { return _outlineColor; }
+    float outlineWidth() const { return _outlineWidth; }
     void SetShadow(Color color, glm::vec2 offset = {2.0f, -2.0f});
     bool bestFit() const { return _bestFit; }
     void SetBestFit(bool bestFit, float minSize = 10.0f);

@@ -39,6 +39,7 @@ void AdsManager::Seen(const char* format, const std::string& placement, const st
 }
 
 void AdsManager::ShowInterstitial(const std::string& placement, std::function<void()> closeOrFailCallback) {
+    _interstitialRequestSubject.Submit(placement);
     if (_noAdsEnabled || !_readyToShowInterstitial) {
         if (closeOrFailCallback) closeOrFailCallback();
         return;

@@ -42,6 +42,8 @@ public:
 
     // Every status the policy sees (analytics listens here).
     TremoGameKit::Core::ISubject<AdStatusSeen>& AdStatusSubject() { return _adStatusSubject; }
+    // Every interstitial asked for, by placement, whether the policy shows it or not.
+    TremoGameKit::Core::ISubject<std::string>& InterstitialRequestSubject() { return _interstitialRequestSubject; }
     // A rewarded request that found no video: the placement, so a screen can say so.
     TremoGameKit::Core::ISubject<std::string>& VideoNotReadySubject() { return _videoNotReadySubject; }
 
@@ -61,4 +63,5 @@ private:
     bool _watchingBannerLoads = false;
     TremoGameKit::Core::PublishSubject<AdStatusSeen> _adStatusSubject{0};
     TremoGameKit::Core::PublishSubject<std::string> _videoNotReadySubject{0};
+    TremoGameKit::Core::PublishSubject<std::string> _interstitialRequestSubject{0};
 };

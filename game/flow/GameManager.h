@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/flow/GameState.h"
+#include "game/flow/IPlayStatus.h"
 #include "game/flow/IProgressUIProvider.h"
 #include "kit/ads/RewardedAdStatus.h"
 #include "kit/core/BehaviorSubject.h"
@@ -23,7 +24,7 @@ class WeaponData;
 // One attempt at one level of the melting game: its state, the weapon in use and the count of
 // detached pixels. Play components, screens and shops report to it; the scene reloads for the
 // next level, a retry or a restart, so everything lasting lives in the progress store.
-class GameManager : public Component, public IProgressUIProvider {
+class GameManager : public Component, public IProgressUIProvider, public IPlayStatus {
 public:
     template <class T>
     using Stream = TremoGameKit::Core::IBehaviorSubject<T>;
@@ -41,6 +42,8 @@ public:
     TargetGenerator* MainTargetGenerator() const { return _mainTargetGenerator.get(); }
     ::BombGenerator* BombGenerator() const { return _bombGenerator.get(); }
     int LevelGainedCoins() const { return _levelGainedCoins; }
+    bool IsInPlay() const override { return GameState() == ::GameState::Game; }
+    bool IsLevelShown() const override { return GameState() != ::GameState::Loading && GameState() != ::GameState::Empty; }
 
     void StartLevel();
     void LevelCompleted();

@@ -28,9 +28,22 @@ void BombGenerator::UpdateBombsAvailability() {
         if (Bomb* bomb = _bombs[i].get()) bomb->gameObject().SetActive(static_cast<int>(i) < available);
 }
 
-void BombGenerator::Start() {
+bool BombGenerator::StaticBombsEnabled() const {
     const auto& types = ObjectExtensions::GameSettings(this).BombEnabledTypes;
-    if (std::find(types.begin(), types.end(), BombType::Static) == types.end()) {
+    return std::find(types.begin(), types.end(), BombType::Static) != types.end();
+}
+
+int BombGenerator::StaticBombCount() const {
+    if (_staticBombCount < 0) {
+        auto level = ObjectExtensions::LevelSettings(this).GetCurrentLevelData();
+        _staticBombCount =
+            StaticBombsEnabled() && level && level->BombTexture ? static_cast<int>(ReadPositions().size()) : 0;
+    }
+    return _staticBombCount;
+}
+
+void BombGenerator::Start() {
+    if (!StaticBombsEnabled()) {
         Debug::Log("Static bombs disabled by GameSettings");
         return;
     }

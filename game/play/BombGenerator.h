@@ -24,6 +24,9 @@ public:
     // The static bombs made, in the order they become available.
     std::vector<Bomb*> Bombs() const;
 
+    // The static bombs this level can have, from its data alone (0: the Bomb perk does nothing
+    // here); known before the bombs are made.
+    int StaticBombCount() const;
     // Static bombs switched on: the Bomb perk's current value, rounded down.
     int BombUpgrade() const;
     // Bomb i is active exactly when i < BombUpgrade.
@@ -32,8 +35,10 @@ public:
     void Start() override;
 
 private:
+    bool StaticBombsEnabled() const;
     std::vector<BombPosition> ReadPositions() const;
 
     Template<Bomb> _bombTemplate;
     std::vector<Ref<Bomb>> _bombs;
+    mutable int _staticBombCount = -1;  // read once: the level does not change in a scene
 };

@@ -15,6 +15,11 @@ void FluidPool::Prepare(const Template<FluidParticle>& fluidTemplate, int count)
     }
 }
 
+int FluidPool::CellsPerDropIn(const GameObject& object) {
+    const FluidPool* pool = object.scene() ? object.scene()->FindSystem<FluidPool>() : nullptr;
+    return pool ? pool->grain().cellsPerDrop : 1;
+}
+
 FluidParticle* FluidPool::Make() {
     if (!_template) return nullptr;
     FluidParticle* drop = Instantiate(_template, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "game/play/FluidGrain.h"
 
 class FluidParticle;
 
@@ -22,6 +23,15 @@ public:
     int freeDrops() const { return static_cast<int>(_free.size()); }
     int madeDrops() const { return _made; }
 
+    // Set by the level before its pictures are built; one drop a cell when never set.
+    void SetGrain(FluidGrain grain) {
+        _grain = grain;
+        _grain.cellsPerDrop = std::max(1, grain.cellsPerDrop);
+    }
+    const FluidGrain& grain() const { return _grain; }
+    // The cells one drop of `object`'s scene stands for.
+    static int CellsPerDropIn(const GameObject& object);
+
 private:
     friend class FluidParticle;
     void Release(FluidParticle& drop);
@@ -30,4 +40,5 @@ private:
     Template<FluidParticle> _template;
     std::vector<Ref<FluidParticle>> _free;
     int _made = 0;
+    FluidGrain _grain;
 };

@@ -19,6 +19,7 @@
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/Coin.h"
 #include "game/play/FluidParticle.h"
+#include "game/play/FluidPool.h"
 #include "game/play/Tags.h"
 #include "game/settings/GameSettings.h"
 
@@ -89,9 +90,11 @@ void ResourceConverter::Update() {
 }
 
 float ResourceConverter::ConvertResource(float resourceAmount) {
-    // Targets show every drop when the share is 0 or less, as they do at a share of 1.
+    // Targets show every drop when the share is 0 or less, as they do at a share of 1; a drop of
+    // a picture finer than its fluid is worth every cell it stands for.
     const float share = ObjectExtensions::GameSettings(this).FluidByTarget;
-    const float k = CoinMultiplierValue() * (1.0f / (share > 0.0f ? share : 1.0f)) * kCoinsPerDrop;
+    const float k = CoinMultiplierValue() * (1.0f / (share > 0.0f ? share : 1.0f)) * kCoinsPerDrop *
+                    static_cast<float>(FluidPool::CellsPerDropIn(gameObject()));
     const float worth = k * resourceAmount;
     const int coins = static_cast<int>(std::floor(worth + kWholeCoinSlack));
     if (coins >= 1) {

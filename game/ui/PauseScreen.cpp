@@ -7,8 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/ObjectExtensions.h"
 #include "game/ui/SettingsPanel.h"
 
 void PauseScreen::Awake() {
@@ -37,8 +35,8 @@ void PauseScreen::Update() {
     SettingsPanel* settings = _view.settings;
     if (settings && settings->IsOpen()) return settings->Close();
     if (_open) return Resume();
-    const GameManager* game = ObjectExtensions::GameManager(this);
-    if (game && game->GameState() == GameState::Game) Pause();
+    const IPlayStatus* play = PlayStatus();
+    if (play && play->IsInPlay()) Pause();
 }
 
 void PauseScreen::Pause() {
@@ -50,9 +48,11 @@ void PauseScreen::Pause() {
     if (!_open) _pausedByKey = false;  // nothing to pause here after all
 }
 
+const IPlayStatus* PauseScreen::PlayStatus() const { return _view.playStatus ? _view.playStatus() : nullptr; }
+
 bool PauseScreen::CanOpen() const {
-    const GameManager* game = ObjectExtensions::GameManager(this);
-    return game && game->GameState() != GameState::Loading && game->GameState() != GameState::Empty;
+    const IPlayStatus* play = PlayStatus();
+    return play && play->IsLevelShown();
 }
 
 void PauseScreen::OnApplicationPause(bool paused) {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/flow/IPlayStatus.h"
 
 class Button;
 class GameObject;
 class SettingsPanel;
 
-// The pause screen. Escape, or a controller's Back or Start, pauses during play; so does the
-// application pausing (the window losing focus) in any state once the level is built. Pausing
+// The pause screen of either mode. Escape, or a controller's Back or Start, pauses during play;
+// so does the application pausing (the window losing focus) in any state once the level is
+// shown. The mode answers those two questions through `playStatus`. Pausing
 // stops game time for its own reason and runs the engine's pause hooks, so that what saves on
 // pause saves; resume, settings and quit are offered. Quit leaves the way closing the window does.
 class PauseScreen final : public Component {
@@ -19,6 +23,8 @@ public:
         Button* settingsButton = nullptr;
         Button* quitButton = nullptr;
         SettingsPanel* settings = nullptr;
+        // The mode being paused; it may be gone (nullptr) while the scene is torn down.
+        std::function<const IPlayStatus*()> playStatus;
     };
 
     explicit PauseScreen(View view) : _view(view) {}
@@ -36,6 +42,7 @@ public:
 
 private:
     bool PausePressed() const;
+    const IPlayStatus* PlayStatus() const;
     bool CanOpen() const;
     void Open();
     void Show(bool shown);

@@ -11,4 +11,6 @@ public:
 protected:
     void OnItemPurchased() override;
     bool ShouldShowAdsButton() override;
+    Gauge ReadGauge() const override;
+    std::string DescribeGain(const Gauge& before, const Gauge& after) const override;
 };

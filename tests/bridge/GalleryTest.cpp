@@ -10,6 +10,10 @@
 #include "bridge/DrawItBridgeLevelSelectorUI.h"
 #include "bridge/DrawItGalleryButtonUI.h"
 #include "drawit/DrawItDataPersistenceManager.h"
+#include "drawit/DrawItGameSettings.h"
+#include "drawit/DrawItLevelData.h"
+#include "engine/render/Texture2D.h"
+#include "game/settings/SettingsAssets.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
@@ -98,6 +102,36 @@ TEST_F(GalleryTest, AVideoUnlockOpensALockedPictureForGood) {
     fourth->UnlockLevel();
     EXPECT_TRUE(Open(*fourth));
     EXPECT_EQ(CacheManager::GetDrawItLevel("CAT"), 1);
+}
+
+// What the bot asks before it picks a picture to paint.
+TEST_F(GalleryTest, ACellIsFinishedOnlyWhenEveryTileOfItsPictureIsFilled) {
+    WithGallery(kFourPictures, 0);
+    CacheManager::SaveLevel(2);
+    Launch();
+    const auto settings = SettingsAssets::Load<DrawItGameSettings>("DrawItGameSettings");
+    ASSERT_TRUE(settings && settings->Levels.size() == 4);
+    // Every tile filled, unless the first in scan order is left open; and an id the picture
+    // lacks, which fills nothing.
+    const auto tilesOf = [](const DrawItLevelData& level, bool leaveFirstOpen) {
+        DrawItDataPersistenceManager::Board board;
+        const Texture2D& picture = *level.Texture;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                if (picture.GetPixel(x, y).a > 0.0f)
+                    board.Add(std::to_string(x) + "_" + std::to_string(y), FloorData(!(leaveFirstOpen && board.empty())));
+        board.Add("999_999", FloorData(true));
+        return board;
+    };
+    DrawItDataPersistenceManager files(settings);
+    ASSERT_TRUE(files.SaveFloor(settings->Levels[0]->Id, tilesOf(*settings->Levels[0], true)));
+    ASSERT_TRUE(files.SaveFloor(settings->Levels[1]->Id, tilesOf(*settings->Levels[1], false)));
+    OpenGallery();
+    const auto cells = Cells();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_FALSE(cells[0]->IsFinished()) << "one tile open";
+    EXPECT_TRUE(cells[1]->IsFinished());
+    EXPECT_FALSE(cells[2]->IsFinished()) << "nothing saved";
 }
 
 // What a cell shows: a filled tile's pixel in its colour, any other pixel grey by luminance.

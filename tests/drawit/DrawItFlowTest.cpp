@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/ui/SettingsPanel.h"
+#include "game/ads/AdsManager.h"
 #include "tests/drawit/DrawItSceneFixture.h"
 
 namespace {
@@ -130,7 +131,13 @@ TEST_F(DrawItFlowTest, EveryBackButtonLeavesForTheMeltingScene) {
         ASSERT_TRUE(Shown(c.screen));
         Button* back = FindButton(c.button, c.screen);
         ASSERT_TRUE(back);
+        ASSERT_TRUE(AdsManager::Instance());
+        std::vector<std::string> asked;
+        auto observer = AdsManager::Instance()->InterstitialRequestSubject().Subscribe(
+            [&asked](const std::string& placement) { asked.push_back(placement); });
         back->onClick().Invoke();
+        observer->Dispose();
+        EXPECT_EQ(asked, std::vector<std::string>{"drawit_level_failed"});
         Frames(2);
         EXPECT_EQ(ActiveScene().name(), "GameScene");
         Relaunchable();

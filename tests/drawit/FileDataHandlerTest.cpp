@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -169,13 +170,27 @@ TEST_F(FileDataHandlerTest, AFailedSaveIsLoggedAndLeavesThePreviousBoard) {
         EXPECT_EQ(ReadAll(handler._fullPath()), before);
         EXPECT_EQ(Files(), std::vector<fs::path>{"floor_skeleton.json"});
     }
-    if (::geteuid() != 0) {  // root writes into read-only folders anyway
-        fs::permissions(dir / "Game", fs::perms::owner_read | fs::perms::owner_exec);
-        LogCapture log;
-        EXPECT_FALSE(handler.Save(Generation(4)));
+    {  // a read-only folder; root writes there anyway, so a child saves as the unprivileged user
+        fs::permissions(dir / "Game", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+            LogCapture log;
+            if (handler.Save(Generation(4))) ::_exit(1);
+            ::_exit(log.ContainsSubstring(saveError) ? 0 : 2);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
         fs::permissions(dir / "Game", fs::perms::owner_all);
-        EXPECT_TRUE(log.ContainsSubstring(saveError));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 3) << "could not drop to the unprivileged user";
+        EXPECT_NE(WEXITSTATUS(status), 1) << "the save into a read-only folder succeeded";
+        EXPECT_NE(WEXITSTATUS(status), 2) << "the failed save was not logged";
         EXPECT_EQ(ReadAll(handler._fullPath()), before);
+        EXPECT_EQ(Files(), std::vector<fs::path>{"floor_skeleton.json"});
     }
 }
 

@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 
 from artlib import color as C  # noqa: E402
 from artlib import png, sheet  # noqa: E402
-from content import ads, appicon, colour_glyphs, drawit, icons, levels, sprites, ui  # noqa: E402
+from content import ads, appicon, backdrop, colour_glyphs, drawit, icons, levels, sprites, ui  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 WEAPONS = ("blowtorch", "wheeloffire")
@@ -265,6 +265,16 @@ def build_ui(out, preview):
     return entries
 
 
+def build_backdrop(out, preview):
+    """Scenery behind the picture: white layers the game tints."""
+    entries = {}
+    for key, fn in backdrop.ITEMS.items():
+        cv = fn()
+        entries[key] = {"file": out.save("backdrop/%s.png" % key, cv.px), "size": [cv.w, cv.h], "tintable": True}
+        preview.append((key, cv.px, 1))
+    return entries
+
+
 def build_ads(out, preview):
     """House-ad creatives of the local ad network (assets/settings/AdNetwork.json)."""
     entries = {}
@@ -370,6 +380,7 @@ def main(argv=None):
     }
     manifest["perks"], manifest["upgrades"] = build_icons(out, prev_icons)
     manifest["ui"] = build_ui(out, prev_ui)
+    manifest["backdrop"] = build_backdrop(out, prev_ui)
     manifest["app_icon"] = build_app_icon(out, prev_ui)
     manifest["ads"] = build_ads(out, prev_ads)
     pics, soon = build_drawit(out, cat, prev_draw)

@@ -1,10 +1,17 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
+#include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "game/flow/CacheManager.h"
+#include "game/play/FluidParticle.h"
 #include "game/play/FluidPool.h"
+#include "game/play/Gun.h"
 #include "game/ui/ProgressUI.h"
 #include "tests/game/play/PlaySceneFixture.h"
 
@@ -51,16 +58,36 @@ TEST_F(TargetGenerationTest, AFortyByThirtyPictureBuildsOneTargetPerPixelOnTheCe
     EXPECT_TRUE(drop->gameObject().CompareTag("Fluid"));
 }
 
-TEST_F(TargetGenerationTest, TheLevelsPhysicsScaleGrowsAsItsCellsShrink) {
+// However fine the picture, its drops meet Box2D no smaller than a 64-pixel picture's (0.2 m
+// across at two metres a unit): a finer one shows one drop for every few melted cells, as large
+// as those cells together, and each caught drop pays for all of them.
+TEST_F(TargetGenerationTest, AFinePicturesFluidIsCoarsenedAndPaysForEveryCell) {
     struct Case {
         int width, height;
-        float perSceneUnit;  // a cell of 8 / max side units meets Box2D 0.25 m across, up to 8
+        int cellsPerDrop;  // (a 64-pixel picture's cell ÷ this picture's)², rounded up
     };
-    for (const Case& c : {Case{40, 30, 2.0f}, Case{64, 64, 2.0f}, Case{128, 8, 4.0f}, Case{256, 4, 8.0f}}) {
+    for (const Case& c : {Case{40, 30, 1}, Case{64, 64, 1}, Case{100, 8, 3}, Case{128, 8, 4}, Case{256, 4, 16}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         LaunchWithPicture(c.width, c.height);
-        EXPECT_EQ(Physics2DWorld::Of(Main()->gameObject()).units().perSceneUnit, c.perSceneUnit);
+        Game()->StartLevel();
+        for (Gun* gun : ActiveScene().FindObjectsOfType<Gun>()) gun->SetEnabled(false);
+        const int coins = CacheManager::Coins();
+        const Box2DUnits& units = Physics2DWorld::Of(Main()->gameObject()).units();
+        EXPECT_EQ(units.perSceneUnit, 2.0f);
+        const int melts = 2 * c.cellsPerDrop;
+        for (int x = 0; x < melts; ++x) Main()->TakeDamage(x, 0, 1e6f);
+        const auto shown = ActiveScene().FindObjectsOfType<FluidParticle>();
+        ASSERT_EQ(shown.size(), 2u) << "one drop for every " << c.cellsPerDrop << " cells";
+        const float across = shown[0]->GetComponent<Collider2D>()->bounds().size().x * units.perSceneUnit;
+        EXPECT_GE(across, 0.2f - 1e-4f);
+        const float cell = 8.0f / static_cast<float>(std::max(c.width, c.height));  // fits the 8-unit box
+        EXPECT_NEAR(across, 0.8f * cell * std::sqrt(static_cast<float>(c.cellsPerDrop)) * units.perSceneUnit, 1e-4f)
+            << "as large as its cells together";
+        Seconds(4.0f);
+        EXPECT_EQ(ActiveScene().FindObjectsOfType<FluidParticle>().size(), 0u) << "both caught";
+        EXPECT_EQ(CacheManager::Coins() - coins, static_cast<int>(std::floor(1.2f * static_cast<float>(melts))));
         engine.reset();
+        PlayerPrefs::DeleteAll();
     }
 }
 

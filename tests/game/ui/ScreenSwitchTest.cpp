@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/flow/CacheManager.h"
 #include "game/play/Player.h"
@@ -56,6 +58,18 @@ TEST_F(ScreenSwitchTest, EachStateShowsItsScreensFromTheFirstFrame) {
 
     Game()->LevelFailed();
     EXPECT_EQ(ShownScreens(), (Names{"LevelFailed", "Input"}));
+}
+
+// The jars' strip has a camera of its own; the result screens' titles sit where it draws.
+TEST_F(ScreenSwitchTest, TheColourJarsDrawInMenuAndPlayButNotUnderAResultScreen) {
+    Launch();
+    auto stripDraws = [] { return Find("ColorContainersCamera")->GetComponent<Camera>()->enabled(); };
+    ASSERT_TRUE(Find("ColorContainersCamera"));
+    EXPECT_TRUE(stripDraws());
+    Tap("Menu", "StartButton");
+    EXPECT_TRUE(stripDraws());
+    Game()->LevelFailed();
+    EXPECT_FALSE(stripDraws());
 }
 
 TEST_F(ScreenSwitchTest, TheProgressBarFollowsDetachedPixels) {
@@ -143,12 +157,38 @@ TEST_F(ScreenSwitchTest, RestartShowsTheAttemptsCoinsThenReloads) {
     Game()->AddCoins(35, true);
     Game()->AddCoins(5, false);  // not earned by melting
     Tap("Game", "RestartButton");
+    Tap("RestartQuestion", "YesButton");
     ASSERT_EQ(Game()->GameState(), GameState::LevelRestarted);
     EXPECT_EQ(ShownScreens(), (Names{"LevelRestarted"}));
     EXPECT_EQ(TextOf("LevelCoins", "Coins"), "+35");
     Seconds(3.2f);
     WaitForMenu();
     EXPECT_EQ(CacheManager::Coins(), 40);
+}
+
+// A stray tap on restart must not cost the attempt: it asks, and play waits for the answer.
+TEST_F(ScreenSwitchTest, TheRestartButtonAsksFirstAndPlayWaitsForTheAnswer) {
+    Launch();
+    Tap("Menu", "StartButton");
+    const int fuel = Game()->Player()->CurrentFuel();
+    Tap("Game", "RestartButton");
+    EXPECT_EQ(Game()->GameState(), GameState::Game);
+    ASSERT_TRUE(Shown("QuestionPanel"));
+    EXPECT_EQ(TextOf("QuestionPanel", "Prompt"), "Restart level?");
+    Seconds(3.0f);
+    EXPECT_EQ(Game()->Player()->CurrentFuel(), fuel) << "no fuel burns while the question is up";
+
+    Tap("RestartQuestion", "NoButton");
+    EXPECT_FALSE(Shown("QuestionPanel"));
+    EXPECT_EQ(Game()->GameState(), GameState::Game);
+    Seconds(3.0f);
+    EXPECT_LT(Game()->Player()->CurrentFuel(), fuel) << "play goes on after no";
+
+    Tap("Game", "RestartButton");
+    Game()->LevelFailed();  // play ended some other way: the question goes with it
+    Frames(1);
+    EXPECT_FALSE(Shown("QuestionPanel"));
+    EXPECT_FALSE(Time::IsStopped());
 }
 
 TEST_F(ScreenSwitchTest, FailingByFuelThenRetryingReplaysTheSameLevel) {
@@ -206,5 +246,6 @@ TEST_F(SkinProgressTest, ASkinTwoLevelsAwayOrAlreadyOwnedIsNotAdvertised) {
     Game()->LevelFailed();
     EXPECT_EQ(ShownScreens(), (Names{"LevelFailed", "Input"}));
 }
+
 
 }  // namespace

@@ -51,8 +51,9 @@ protected:
     }
 
     // A finger press and release on the middle of the button's part on screen, one frame each.
-    void Tap(Button& button) {
-        const auto corners = button.GetComponent<RectTransform>()->GetWorldCorners();
+    void Tap(Button& button) { Tap(*button.GetComponent<RectTransform>()); }
+    void Tap(RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
         const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
         const glm::vec2 low = glm::clamp(glm::vec2(corners[0]), glm::vec2(0.0f), screen);
         const glm::vec2 high = glm::clamp(glm::vec2(corners[2]), glm::vec2(0.0f), screen);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/scenes/ScreenWidgets.h"
+
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -38,6 +40,7 @@ protected:
     }
 
     // The colour drawn at `at` (fractions of its rectangle) of the object named `name` below `under`.
+    // Points are picked beside labels, whose letters fall wherever the face puts them.
     Color Shot(const std::string& picture, const std::string& under, const std::string& name,
                glm::vec2 at = {0.5f, 0.5f}) {
         const char* kept = std::getenv("MELTPAINT_SHOTS");
@@ -64,9 +67,9 @@ protected:
     RenderSystem* render = nullptr;
 };
 
-constexpr Color kPlayGreen{0.22f, 0.78f, 0.38f, 1.0f};
-constexpr Color kPaper{1.0f, 0.98f, 0.94f, 1.0f};
-constexpr Color kVideo{0.58f, 0.34f, 0.92f, 1.0f};
+constexpr Color kPlayGreen = ScreenWidgets::Palette::play;
+constexpr Color kPaper = ScreenWidgets::Palette::paper;
+constexpr Color kVideo = ScreenWidgets::Palette::video;
 
 TEST_F(ScreensLookTest, MenuShopsAndResultScreensDrawTheirButtonsWhereTheyTakePresses) {
     CacheManager::AddCoins(2000);
@@ -76,7 +79,7 @@ TEST_F(ScreensLookTest, MenuShopsAndResultScreensDrawTheirButtonsWhereTheyTakePr
 
     Press("Menu", "UpgradeTab");
     Seconds(0.6f);
-    ExpectNear(Shot("upgrades.png", "UpgradePanel", "Caption"), Color::white(), "upgrade row");
+    ExpectNear(Shot("upgrades.png", "UpgradePanel", "Caption", {0.5f, 0.05f}), Color::white(), "upgrade row");
     Press("Menu", "SkinTab");
     Seconds(0.6f);
     ExpectNear(Shot("skins.png", "Menu", "SkinPanel", {0.5f, 0.06f}), kPaper, "skin shop");
@@ -95,7 +98,7 @@ TEST_F(ScreensLookTest, MenuShopsAndResultScreensDrawTheirButtonsWhereTheyTakePr
     Frames(2);
     Game()->LevelFailed();
     Frames(2);
-    ExpectNear(Shot("skin_progress.png", "LevelFailedSkinProgress", "ContinueButton"), kVideo, "refuel button");
+    ExpectNear(Shot("skin_progress.png", "LevelFailedSkinProgress", "ContinueButton", {0.5f, 0.2f}), kVideo, "refuel button");
     Game()->RestartLevel();
     Frames(2);
     Shot("restarted.png", "LevelRestarted", "LevelCoins");
@@ -131,7 +134,7 @@ TEST_F(ScreensLookTest, SkinRowsAndTheWonSkinPanelDrawTheirButtons) {
     GameObject* offer = Below(scroll->content()->transform().children()[3]->gameObject(), "AdsView");
     ASSERT_TRUE(offer && offer->activeSelf());
     offer->SetName("CandyOffer");
-    ExpectNear(Shot("skins_rows_scrolled.png", "SkinPanel", "CandyOffer", {0.7f, 0.5f}), kVideo, "video offer");
+    ExpectNear(Shot("skins_rows_scrolled.png", "SkinPanel", "CandyOffer", {0.7f, 0.2f}), kVideo, "video offer");
 }
 
 // The settings panel over the menu, then the pause screen over play and the panel over it.
@@ -143,7 +146,7 @@ TEST_F(ScreensLookTest, SettingsAndPauseDrawTheirButtonsWhereTheyTakePresses) {
     ExpectNear(Shot("settings.png", "SOUND", "Value", {0.1f, 0.5f}), kPlayGreen, "sound switch, on");
     Press("SOUND", "Value");
     Frames(1);
-    ExpectNear(Shot("settings_sound_off.png", "SOUND", "Value", {0.1f, 0.5f}), Color(0.55f, 0.57f, 0.66f, 1.0f),
+    ExpectNear(Shot("settings_sound_off.png", "SOUND", "Value", {0.1f, 0.5f}), ScreenWidgets::Palette::muted,
                "sound, off");
     Press("SOUND", "Value");
     Press("Settings", "CloseButton");

@@ -1,0 +1,124 @@
+#include "app/scenes/GameScene/SkinScreens.h"
+
+#include "app/scenes/ScreenWidgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/ui/SkinPanelUI.h"
+#include "game/ui/SkinUI.h"
+#include "game/ui/SkinUnlockedPanelUI.h"
+
+namespace {
+
+using W = ScreenWidgets;
+using P = ScreenWidgets::Palette;
+
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kLeft{0.0f, 0.5f};
+constexpr glm::vec2 kRight{1.0f, 0.5f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+
+constexpr glm::vec2 kRowSize{300, 820};
+constexpr glm::vec2 kViewSize{960, 850};
+
+// The card's button tells its state: the price with a coin, "WEAR" once owned, or the progress
+// towards the achievement that wins it.
+SkinUIView CardButton(Transform& card, SkinUIView view) {
+    view.button = W::MakeButton("BuyButton", card, kBottom, {260, 120}, {0, 22}, P::play, "");
+    Transform& buy = view.button->transform();
+    view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, kLeft, {62, 62}, {12, 4}), "sprites/coin");
+    view.priceText = W::AddText(*W::Place("Price", buy, kRight, {166, 80}, {-14, 4}), "", 50.0f, Color::white(),
+                                TextAnchor::MiddleRight);
+    view.unlockedText = W::AddText(*W::Fill("Unlocked", buy, 14.0f), "WEAR", 58.0f);
+    view.achievementText = W::AddText(*W::Fill("Achievement", buy, 12.0f), "", 34.0f);
+    view.achievementText->SetWrap(true);
+    return view;
+}
+
+SkinUI* BuildSkinRow() {
+    auto* row = GameObject::Create("SkinRow")->AddComponent<RectTransform>();
+    row->Place(kCentre, kRowSize);
+    Transform& t = row->transform();
+    RectTransform* card = W::Place("Card", t, kTop, {300, 700});
+    W::AddImage(*card, "ui/tile", Color::white(), 24.0f)->SetRaycastTarget(false);
+    SkinUIView view;
+    view.image = W::AddImage(*W::Place("Picture", card->transform(), kTop, {260, 260}, {0, -30}), "ui/lock");
+    view.image->SetRaycastTarget(false);
+    view.nameText = W::AddText(*W::Place("Name", card->transform(), kTop, {280, 80}, {0, -310}), "", 54.0f, P::ink);
+    view = CardButton(card->transform(), view);
+
+    RectTransform* ads = W::Place("AdsView", t, kBottom, {260, 100}, {0, 0});
+    view.adsView = &ads->gameObject();
+    W::AddImage(*ads, "ui/button", P::video, 32.0f);
+    view.adsButton = ads->gameObject().AddComponent<Button>();
+    W::AddImage(*W::Place("VideoIcon", ads->transform(), kLeft, {68, 68}, {16, 3}), "ui/icon_video");
+    view.adsCoinsText = W::AddText(*W::Place("AdsCoins", ads->transform(), kRight, {150, 70}, {-16, 3}), "", 48.0f,
+                                   Color::white(), TextAnchor::MiddleRight);
+    return row->gameObject().AddComponent<SkinUI>(view);
+}
+
+GameObject* Arrow(Transform& panel, const char* name, const char* sprite, glm::vec2 anchor, float x) {
+    RectTransform* arrow = W::Place(name, panel, anchor, {84, 120}, {x, -20});
+    W::AddImage(*arrow, sprite, P::tab)->SetRaycastTarget(false);
+    return &arrow->gameObject();
+}
+
+}  // namespace
+
+void FillSkinPanel(RectTransform& panel) {
+    RectTransform* viewport = W::Place("Viewport", panel.transform(), kTop, kViewSize, {0, -150});
+    viewport->gameObject().AddComponent<RectMask2D>();
+    auto* scroll = viewport->gameObject().AddComponent<ScrollRect>();
+    scroll->SetDirections(true, false);
+    scroll->SetMovementType(ScrollRect::MovementType::Elastic);
+
+    auto* content = GameObject::Create("Content", &viewport->transform())->AddComponent<RectTransform>();
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    content->SetSizeDelta({kViewSize.x, 0});
+    auto* list = content->gameObject().AddComponent<HorizontalLayoutGroup>();
+    list->SetSpacing(30.0f);
+    list->SetPadding({.left = 20, .right = 20, .top = 10, .bottom = 10});
+    list->SetChildAlignment(TextAnchor::MiddleLeft);
+    content->gameObject().AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::PreferredSize,
+                                                                     ContentSizeFitter::FitMode::Unconstrained);
+    scroll->SetContent(content);
+
+    SkinPanelUI::View view;
+    view.itemsRootTransform = &content->transform();
+    view.scrollRect = scroll;
+    view.leftArrow = Arrow(panel.transform(), "LeftArrow", "ui/arrow_left", kLeft, -18);
+    view.rightArrow = Arrow(panel.transform(), "RightArrow", "ui/arrow_right", kRight, 18);
+    panel.gameObject().AddComponent<SkinPanelUI>(Template<SkinUI>(BuildSkinRow), view);
+}
+
+Template<SkinUnlockedPanelUI> SkinUnlockedPanelTemplate() {
+    return Template<SkinUnlockedPanelUI>([] {
+        Canvas* screen = W::MakeScreen("SkinUnlockedPanel", 50);
+        Transform& t = screen->transform();
+        W::AddShape(*W::Fill("Shade", t), P::shade, 0.0f);  // takes the presses meant for the menu
+        RectTransform* card = W::Place("Card", t, kCentre, {820, 1000}, {0, 60});
+        W::AddImage(*card, "ui/panel", P::paper, 44.0f);
+        Text* title = W::AddText(*W::Place("Title", card->transform(), kTop, {700, 120}, {0, -40}), "NEW SKIN!", 90.0f,
+                                 P::coin);
+        title->SetOutline(P::ink, 0.12f);
+        W::AddText(*W::Place("Caption", card->transform(), kTop, {700, 70}, {0, -160}), "You won it. Wear it now?",
+                   46.0f, P::muted);
+        Image* skin = W::AddImage(*W::Place("Skin", card->transform(), kCentre, {440, 440}, {0, 10}), "ui/lock");
+        skin->SetRaycastTarget(false);
+        Button* wear = W::MakeButton("SelectSkinButton", card->transform(), kBottom, {560, 160}, {0, 50}, P::play,
+                                     "WEAR IT", 80.0f);
+        wear->SetSubmitDefault(true);
+        Button* close = W::MakeIconButton("CloseButton", card->transform(), kTopRight, 110, {-20, -20},
+                                          "ui/icon_close", {0.0f, 0.0f, 0.0f, 0.0f});
+        return screen->gameObject().AddComponent<SkinUnlockedPanelUI>(skin, wear, close);
+    });
+}

@@ -1,7 +1,0 @@
-#include "app/scenes/SceneLauncher.h"
-
-#include "engine/core/SceneManager.h"
-
-void SceneLauncher::Start() {
-    if (!_scene.empty()) SceneManager::LoadScene(_scene);
-}
