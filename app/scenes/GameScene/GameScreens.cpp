@@ -355,8 +355,8 @@ MenuParts BuildMenu() {
     row->SetChildAlignment(TextAnchor::LowerCenter);
     perks->gameObject().AddComponent<PerkUpgradePanelUI>(Template<PerkUpgradeUI>(BuildPerkCard));
     menu.perkPanel = &perks->gameObject();
-    menu.skinTab = SideTab(t, "SkinTab", "ui/icon_skins", "SKINS", 430.0f);
-    menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "UPGRADES", 260.0f);
+    menu.skinTab = SideTab(t, "SkinTab", "ui/icon_skins", "SKINS", 370.0f);  // clear of the colour jars above
+    menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "UPGRADES", 200.0f);
     menu.skinPanel = BuildSkinPanel(t, menu.skinClose);
     menu.upgradePanel = BuildUpgradePanel(t, menu.upgradeClose);
     menu.settingsButton = W::MakeIconButton("SettingsButton", t, kTopLeft, 116, {28, -170}, "ui/icon_settings",
