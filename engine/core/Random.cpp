@@ -1,11 +1,12 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
+#include <random>
 
 #include <glm/geometric.hpp>
 
-std::mt19937& Random::Generator() {
-    static std::mt19937 generator(12345u);
+MersenneTwister& Random::Generator() {
+    static MersenneTwister generator(12345u);
     return generator;
 }
 

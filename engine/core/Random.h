@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/core/MersenneTwister.h"
 
 // One shared, seedable generator for the whole game; `--seed` fixes it for a run.
 class Random {
@@ -23,7 +24,7 @@ public:
     static glm::vec2 insideUnitCircle();
     static glm::vec3 insideUnitSphere();
     static glm::vec3 onUnitSphere();
-    static std::mt19937& Generator();
+    static MersenneTwister& Generator();
 
 private:
     static std::optional<uint32_t>& RunSeed();

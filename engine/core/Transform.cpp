@@ -228,12 +228,14 @@ void Transform::ForgetChildren() {
         if (child && child->_parent == this) {
             child->_parent = nullptr;
             child->_childSlot = -1;
+            child->_changeStamp = ChangeStamp::Next();
         }
     _children.reset();
 }
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    _changeStamp = ChangeStamp::Next();
     if (_watcher) _watcher->OnTransformChanged(*this);
     if (_moreWatchers)
         for (size_t i = 0; i < _moreWatchers->size(); ++i) (*_moreWatchers)[i]->OnTransformChanged(*this);

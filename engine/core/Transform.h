@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/OrderedSlotList.h"
 
@@ -77,6 +78,8 @@ public:
 
     // Set whenever this transform or a parent moves; whoever reads it clears it.
     bool hasChanged = true;
+    // Renewed whenever this transform or a parent moves; readers keep it and compare.
+    const uint64_t& changeStamp() const { return _changeStamp; }
 
     // A watcher must remove itself before it dies.
     void AddWatcher(TransformWatcher* watcher);
@@ -97,6 +100,7 @@ private:
     using ChildList = OrderedSlotList<Transform, ChildSlot>;
     void CloseHoles() const;
 
+    uint64_t _changeStamp = ChangeStamp::Next();
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};

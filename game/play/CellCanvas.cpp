@@ -1,7 +1,5 @@
 #include "game/play/CellCanvas.h"
 
-#include <algorithm>
-
 #include "engine/render/Texture2D.h"
 
 void CellCanvas::Create(int width, int height, const ::Texture2D* cellTexture, int maxSide) {
@@ -30,15 +28,21 @@ void CellCanvas::Create(int width, int height, const ::Texture2D* cellTexture, i
     _texture->SetName("PictureCells");
     _texels = _texture->mutableData().data();
     _stride = static_cast<size_t>(_texture->width()) * 4;
+    _width = static_cast<size_t>(std::max(0, width));
+    _height = static_cast<size_t>(std::max(0, height));
     _texture->Apply();
 }
 
-namespace {
-
-// As Color32 rounds, without a library call: this runs for every cell a flame touches.
-uint8_t Byte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-}  // namespace
+void CellCanvas::CopyPixels(const uint8_t* rgba) {
+    if (!_texels || _pattern) return;
+    const size_t count = _width * _height;
+    uint8_t* out = _texels;
+    const uint8_t* in = rgba;
+    std::memcpy(out, in, count * 4);
+    for (size_t i = 0; i < count; ++i)
+        if (in[i * 4 + 3] == 0) std::memset(out + i * 4, 0, 4);
+    _changed = true;
+}
 
 void CellCanvas::Apply() {
     if (!_changed || !_texture) return;
@@ -46,28 +50,16 @@ void CellCanvas::Apply() {
     _texture->Apply();
 }
 
-void CellCanvas::Paint(int x, int y, Color color) {
+void CellCanvas::PaintPattern(int x, int y, Color color) {
     if (!_texels) return;
     const int k = _texelsPerCell;
-    const size_t stride = _stride;
-    uint8_t* data = _texels;
-    _changed = true;
-    if (!_pattern) {
-        uint8_t* p = data + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
-        p[0] = Byte(color.r);
-        p[1] = Byte(color.g);
-        p[2] = Byte(color.b);
-        p[3] = Byte(color.a);
-    } else {
-        for (int j = 0; j < k; ++j) {
-            uint8_t* row = data + static_cast<size_t>(y * k + j) * stride + static_cast<size_t>(x * k) * 4;
-            for (int i = 0; i < k; ++i) {
-                const Color c = color * _pattern[static_cast<size_t>(j) * k + i];
-                row[i * 4 + 0] = Byte(c.r);
-                row[i * 4 + 1] = Byte(c.g);
-                row[i * 4 + 2] = Byte(c.b);
-                row[i * 4 + 3] = Byte(c.a);
-            }
+    for (int j = 0; j < k; ++j) {
+        uint8_t* row = _texels + static_cast<size_t>(y * k + j) * _stride + static_cast<size_t>(x * k) * 4;
+        for (int i = 0; i < k; ++i) {
+            const uint32_t word = Pack(color * _pattern[static_cast<size_t>(j) * k + i]);
+            if (std::memcmp(row + i * 4, &word, sizeof word) == 0) continue;
+            std::memcpy(row + i * 4, &word, sizeof word);
+            _changed = true;
         }
     }
 }

@@ -26,6 +26,7 @@ public:
 
 protected:
     Color HeatColor(Color original, float share) const override;
+    bool HeatIsBlend() const override { return false; }
     void OnParticleKilled(int x, int y) override;
     void OnTargetKilled(int x, int y) override;
     void OnTargetsGenerated(int numberOfTargets) override;

@@ -89,6 +89,7 @@ void TargetGenerator::Generate() {
     _regeneration = RegenerationPerSecond();
     _fixedHeatColor = FixedHeatColor();
     _heatLook = settings.TargetChangeColorByHeat;
+    _heatBlend = HeatIsBlend();
     _borderOnly = settings.TargetParticleEnableBorderCollidersOnly;
     const size_t cells = static_cast<size_t>(_width) * _height;
     _originalColors.assign(cells, Color(0.0f, 0.0f, 0.0f, 0.0f));
@@ -104,19 +105,19 @@ void TargetGenerator::Generate() {
         rgba = converted.data();
     }
     int count = 0;
-    for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) {
-            const uint8_t* p = rgba + (static_cast<size_t>(y) * _width + x) * 4;
-            const Color32 pixel(p[0], p[1], p[2], p[3]);
-            if (pixel.a == 0) continue;
-            const size_t i = Index(x, y);
-            _originalColors[i] = pixel;
-            _currentHp[i] = _hp;
-            _flags[i] = Made | Alive | Reachable;
-            _canvas.Paint(x, y, pixel);
-            ++count;
-        }
+    for (size_t i = 0; i < cells; ++i) {
+        const uint8_t* p = rgba + i * 4;
+        if (p[3] == 0) continue;
+        // As Color reads a Color32, without a call per cell.
+        _originalColors[i] = Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
+        _currentHp[i] = _hp;
+        _flags[i] = Made | Alive | Reachable;
+        ++count;
     }
+    if (_canvas.plain()) _canvas.CopyPixels(rgba);
+    else
+        for (size_t i = 0; i < cells; ++i)
+            if (_flags[i] & Made) _canvas.Paint(static_cast<int>(i % _width), static_cast<int>(i / _width), _originalColors[i]);
     if (_borderOnly)
         for (int x = 0; x < _width; ++x)
             for (int y = 0; y < _height; ++y)
@@ -155,13 +156,15 @@ void TargetGenerator::AddHealth(int x, int y, float hpAmount) {
     _canvas.Apply();
 }
 
-void TargetGenerator::ChangeHealth(size_t index, int x, int y, float hpAmount) {
+// Inline: the flame runs it for every cell under its capsule.
+inline void TargetGenerator::ChangeHealth(size_t index, int x, int y, float hpAmount) {
     float& hp = _currentHp[index];
     if (hpAmount == 0.0f || hp <= 0.0f) return;
     hp += hpAmount;
     if (_heatLook) {
         _flags[index] |= Damaged;
-        _canvas.Paint(x, y, HeatColor(_originalColors[index], hp / _hp));
+        if (_heatBlend) _canvas.PaintBlend(x, y, _fixedHeatColor, _originalColors[index], hp / _hp);
+        else _canvas.Paint(x, y, HeatColor(_originalColors[index], hp / _hp));
     }
     Join(index);
     if (hp <= 0.0f) KillParticle(x, y);

@@ -88,6 +88,9 @@ public:
 protected:
     // The colour a cell is drawn in at `share` = current / maximum hit points.
     virtual Color HeatColor(Color original, float share) const;
+    // Whether HeatColor is the base's blend from the heat colour to the original: the flame then
+    // paints it without a call per cell.
+    virtual bool HeatIsBlend() const { return true; }
     virtual void OnParticleKilled(int x, int y) = 0;
     // The base keeps the border-colliders mode going: the dead cell's neighbours become reachable.
     virtual void OnTargetKilled(int x, int y);
@@ -137,5 +140,6 @@ private:
     int _made = 0;
     int _alive = 0;
     bool _heatLook = true;
+    bool _heatBlend = true;
     bool _borderOnly = false;
 };

@@ -113,6 +113,8 @@ void GalleryScreens::AddDrawItPanel(Transform& screen, float y) {
     RectTransform* force = W::Fill("ForceDraw", panel->transform());
     Button* draw = W::MakeButton("DrawForceButton", force->transform(), kCentre, {700, 190}, {0, 0}, P::tab, "DRAW IT!", 90.0f);
     W::AddImage(*W::Place("Icon", draw->transform(), {0.0f, 0.5f}, {120, 120}, {30, 6}), "ui/icon_gallery");
+    if (Transform* label = draw->transform().Find("Label"))  // centred right of the icon, not under it
+        label->gameObject().GetComponent<RectTransform>()->SetOffsets({160.0f, 14.0f}, {-24.0f, -14.0f});
 
     RectTransform* summary = W::Fill("ColorSummary", panel->transform());
     W::AddShape(*summary, {0.0f, 0.0f, 0.0f, 0.35f}, 40.0f);

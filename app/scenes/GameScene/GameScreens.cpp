@@ -221,10 +221,14 @@ UpgradableItemView ShopButtons(Transform& row, glm::vec2 anchor, glm::vec2 butto
     return view;
 }
 
-// What a purchase changed, floating up from the row; outlined to read over anything. It starts
-// clear of the neighbouring rows, which are drawn after it.
+// What a purchase changed, floating up from the row; outlined to read over anything. A layer of
+// its own keeps it over the rows and offers drawn after its row.
 Text* GainText(Transform& row, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
-    Text* gain = W::AddText(*W::Place("Gain", row, anchor, size, position), "", 50.0f, P::coin);
+    RectTransform* rect = W::Place("Gain", row, anchor, size, position);
+    auto* layer = rect->gameObject().AddComponent<Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(25);  // over the menu and its shops, under the result screens
+    Text* gain = W::AddText(*rect, "", 50.0f, P::coin);
     gain->SetOutline(P::ink, 0.14f);
     gain->SetWrap(false);
     return gain;
@@ -315,7 +319,9 @@ AnimatedToggleButton* SideTab(Transform& menu, const std::string& name, const st
     auto* button = tab->gameObject().AddComponent<Button>();
     W::AddSounds(*button);
     W::AddImage(*W::Place("Icon", tab->transform(), {0.0f, 0.5f}, {110, 110}, {20, 0}), icon);
-    W::AddText(*W::Place("Label", tab->transform(), {0.0f, 0.5f}, {220, 90}, {140, 0}), label, 52.0f);
+    // One line, shrunk to fit: a long name must not break inside the word. It starts past the
+    // part that peeks in, so a closed tab shows none of it.
+    W::AddText(*W::Place("Label", tab->transform(), {0.0f, 0.5f}, {214, 90}, {154, 0}), label, 52.0f)->SetWrap(false);
     return tab->gameObject().AddComponent<AnimatedToggleButton>(
         button, AnimatedToggleButton::Settings{.closeAnchorPositionX = -150.0f, .openAnchorPositionX = -380.0f});
 }
@@ -351,8 +357,8 @@ MenuParts BuildMenu() {
     row->SetChildAlignment(TextAnchor::LowerCenter);
     perks->gameObject().AddComponent<PerkUpgradePanelUI>(Template<PerkUpgradeUI>(BuildPerkCard));
     menu.perkPanel = &perks->gameObject();
-    menu.skinTab = SideTab(t, "SkinTab", "ui/icon_skins", "SKINS", 430.0f);
-    menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "UPGRADES", 260.0f);
+    menu.skinTab = SideTab(t, "SkinTab", "ui/icon_skins", "SKINS", 370.0f);  // clear of the colour jars above
+    menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "UPGRADES", 200.0f);
     menu.skinPanel = BuildSkinPanel(t, menu.skinClose);
     menu.upgradePanel = BuildUpgradePanel(t, menu.upgradeClose);
     menu.settingsButton = W::MakeIconButton("SettingsButton", t, kTopLeft, 116, {28, -170}, "ui/icon_settings",
