@@ -18,6 +18,7 @@
 #include <box2d/box2d.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/GameSystems.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -100,11 +101,7 @@ public:
         SettingsAssets::Provide("levels/Bench", {{"Texture", "bench/picture"}});
         SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Bench"}}});
         _engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kStep});
-        InputSystem::Install(*_engine);  // the game's systems, in its order
-        _engine->AddSystem<UiSystem>();
-        _engine->AddSystem<VirtualCameraRegistry>();
-        TweenManager::Instance();
-        RenderSystem::Install(*_engine, true);
+        InstallGameSystems(*_engine, {});
         RegisterScenes(_engine->scenes(), "GameScene");
         _engine->scenes().LoadNow(0);
         for (int i = 0; i < 100 && !InMenu(); ++i) Frame();
