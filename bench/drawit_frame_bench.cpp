@@ -36,7 +36,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -243,6 +243,7 @@ double HeadlessFrameMs(const fs::path& assets) {
 struct Result {
     double ours = 0, bare = 0;
     int drawCalls = 0;
+    int instances = 0;
     int cubes = 0;
     int quads = 0;
     double bareCubes = 0;
@@ -315,6 +316,7 @@ int main() {
             glFinish();
             if (i >= kWarmup) ours.push_back(Milliseconds(start));
             result.drawCalls = render.stats().drawCalls;
+            result.instances = static_cast<int>(render.stats().instances);
             start = Clock::now();
             bare.Frame(viewProjection, true, false, size);
             glFinish();
@@ -339,6 +341,7 @@ int main() {
                 carried, result.cubes, result.quads);
     std::printf("frame_ms %.3f\nbare_ms %.3f\nbare_cubes_only_ms %.3f\nratio %.3f\ncubes_only_ratio %.3f\n", result.ours,
                 result.bare, result.bareCubes, result.ours / result.bare, result.ours / result.bareCubes);
+    std::printf("instances_drawn %d\n", result.instances);
     std::printf("draw_calls %d\nheadless_frame_ms %.3f\n", result.drawCalls, headless);
     return 0;
 }

@@ -6,7 +6,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
+#include "engine/core/OrderedSlotList.h"
 
 enum class Space { Self, World };
 
@@ -76,6 +78,8 @@ public:
 
     // Set whenever this transform or a parent moves; whoever reads it clears it.
     bool hasChanged = true;
+    // Renewed whenever this transform or a parent moves; readers keep it and compare.
+    const uint64_t& changeStamp() const { return _changeStamp; }
 
     // A watcher must remove itself before it dies.
     void AddWatcher(TransformWatcher* watcher);
@@ -90,12 +94,13 @@ private:
     void AddChild(Transform& child);
     // A melted pixel leaves a hole in its picture's long child list; holes are closed in one
     // pass when the list is next read, or when they are half of it.
-    struct ChildList {
-        std::vector<Transform*> slots;
-        uint32_t holes = 0;
+    struct ChildSlot {
+        int32_t& operator()(Transform& child) const { return child._childSlot; }
     };
+    using ChildList = OrderedSlotList<Transform, ChildSlot>;
     void CloseHoles() const;
 
+    uint64_t _changeStamp = ChangeStamp::Next();
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};

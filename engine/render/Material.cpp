@@ -71,6 +71,7 @@ void Material::SetColor(std::string_view name, Color value) {
     Value& slot = Slot(name);
     slot.color = value;
     slot.isColor = true;
+    Changed();
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -83,6 +84,7 @@ Color Material::GetColor(std::string_view name) const {
 void Material::SetFloat(std::string_view name, float value) {
     if (name == "_Factor") _factor = value;
     Slot(name).number = value;
+    Changed();
 }
 
 float Material::GetFloat(std::string_view name) const {

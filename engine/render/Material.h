@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture2D.h"
@@ -36,14 +37,14 @@ public:
     static const std::shared_ptr<Material>& defaultParticle();
 
     ShaderKind shader() const { return _shader; }
-    void SetShader(ShaderKind shader) { _shader = shader; }
+    void SetShader(ShaderKind shader) { _shader = shader, Changed(); }
     BlendMode blend() const { return _blend; }
-    void SetBlend(BlendMode blend) { _blend = blend; }
+    void SetBlend(BlendMode blend) { _blend = blend, Changed(); }
     // Drawn after every material of a lower queue; within a queue by the renderer's sorting.
     int renderQueue() const { return _blend == BlendMode::Opaque ? 2000 : 3000; }
 
     Color color() const { return _color; }  // "_Color"
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) { _color = color, Changed(); }
     void SetColor(std::string_view name, Color value);
     Color GetColor(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
@@ -51,11 +52,14 @@ public:
     bool HasProperty(std::string_view name) const;
 
     const std::shared_ptr<Texture2D>& mainTexture() const { return _mainTexture; }
-    void SetMainTexture(std::shared_ptr<Texture2D> texture) { _mainTexture = std::move(texture); }
+    void SetMainTexture(std::shared_ptr<Texture2D> texture) { _mainTexture = std::move(texture), Changed(); }
 
     // What the batch carries per instance.
     float factor() const { return _factor; }          // "_Factor"
     Color heatColor() const { return _heatColor; }    // "_HeatColor"
+
+    // Renewed by every change of a value; what was drawn with an older stamp is stale.
+    const uint64_t& changeStamp() const { return _changeStamp; }
 
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -70,6 +74,7 @@ private:
         Color color;
         bool isColor = false;
     };
+    void Changed() { _changeStamp = ChangeStamp::Next(); }
     const Value* Find(std::string_view name) const;
     Value& Slot(std::string_view name);
 
@@ -79,6 +84,7 @@ private:
     Color _color = Color::white();
     Color _heatColor{1.0f, 0.36f, 0.05f, 1.0f};
     float _factor = 0.0f;
+    uint64_t _changeStamp = ChangeStamp::Next();
     ShaderKind _shader;
     BlendMode _blend;
 };

@@ -17,4 +17,8 @@ public:
 
 protected:
     const std::shared_ptr<Material>& defaultMaterial() const override;
+    Look CompareLook() override { return Remember(_drawnMesh, mesh); }
+
+private:
+    MeshKind _drawnMesh = MeshKind::Cube;
 };

@@ -110,8 +110,40 @@ Batch& RenderQueue::Find(const BatchKey& key, const std::shared_ptr<Texture2D>& 
 
 InstanceData& RenderQueue::Add(const BatchKey& key, const std::shared_ptr<Texture2D>& texture, glm::vec3 worldPosition) {
     Batch& batch = Find(key, texture);
+    if (_keeping && _keptBatch != &batch) {
+        if (_keptBatch) _keptSplit = true;
+        else _keptBatch = &batch, _keptFirst = batch.instances.size();
+    }
     batch.depthSum += glm::dot(worldPosition - _view.position, _view.forward);
     return batch.instances.emplace_back();
+}
+
+void RenderQueue::AddKept(const KeptInstances& kept) {
+    if (kept.instances.empty()) return;
+    Batch& batch = Find(kept.key, kept.texture);
+    batch.instances.insert(batch.instances.end(), kept.instances.begin(), kept.instances.end());
+    // Each instance was added at its own centre: the model's translation.
+    for (const InstanceData& instance : kept.instances) {
+        const glm::vec3 centre(instance.model[3], instance.model[7], instance.model[11]);
+        batch.depthSum += glm::dot(centre - _view.position, _view.forward);
+    }
+}
+
+void RenderQueue::BeginKeeping() {
+    _keeping = true;
+    _keptSplit = false;
+    _keptBatch = nullptr;
+}
+
+void RenderQueue::EndKeeping(KeptInstances& kept) {
+    _keeping = false;
+    kept.valid = !_keptSplit;
+    kept.instances.clear();
+    kept.texture = nullptr;
+    if (!_keptBatch || _keptSplit) return;
+    kept.key = _keptBatch->key;
+    kept.texture = _keptBatch->texture;
+    kept.instances.assign(_keptBatch->instances.begin() + static_cast<std::ptrdiff_t>(_keptFirst), _keptBatch->instances.end());
 }
 
 glm::mat4 RenderQueue::WorldMatrix(const Transform& transform) {

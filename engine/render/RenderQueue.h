@@ -67,6 +67,20 @@ struct Batch {
 // Whether `next`, drawn right after `batch`, can join its draw call (same texture and state).
 bool SharesDrawCall(const Batch& batch, const Batch& next);
 
+// The instances one renderer added, kept to be added again as they are while nothing they
+// follow from changes (see Renderer::Gather).
+struct KeptInstances {
+    uint64_t transformStamp = 0;
+    uint64_t materialStamp = 0;
+    uint32_t look = 0;
+    int32_t sortingLayer = 0;
+    int32_t sortingOrder = 0;
+    bool valid = false;  // false: never kept, or its instances went to more than one batch
+    BatchKey key;
+    std::shared_ptr<Texture2D> texture;
+    std::vector<InstanceData> instances;
+};
+
 struct CameraView {
     glm::vec3 position{0.0f};
     glm::vec3 forward{0, 0, 1};
@@ -83,6 +97,13 @@ public:
 
     // A slot for one instance; `texture` must outlive the frame (it is held by the batch).
     InstanceData& Add(const BatchKey& key, const std::shared_ptr<Texture2D>& texture, glm::vec3 worldPosition);
+    // Adds instances kept from an earlier frame, in the batch they went to then.
+    void AddKept(const KeptInstances& kept);
+    // What is added between the two calls is copied into `kept` (marked invalid when it went to
+    // more than one batch).
+    void BeginKeeping();
+    void EndKeeping(KeptInstances& kept);
+
     // World matrix of a transform, with the parents' matrices computed once per frame.
     glm::mat4 WorldMatrix(const Transform& transform);
 
@@ -101,6 +122,10 @@ private:
     std::unordered_map<BatchKey, Batch*, BatchKeyHash> _index;
     std::unordered_map<const Transform*, glm::mat4> _parentMatrices;
     Batch* _lastBatch = nullptr;
+    bool _keeping = false;
+    bool _keptSplit = false;
+    Batch* _keptBatch = nullptr;
+    size_t _keptFirst = 0;
     const Transform* _lastParent = nullptr;
     glm::mat4 _lastParentMatrix{1.0f};
 };

@@ -96,8 +96,16 @@ void RenderSystem::GatherCameras() {
         RenderQueue& queue = *_queues[i];
         queue.Begin({t.position(), t.forward(), t.right(), t.up()});
         const uint32_t mask = camera.cullingMask;
-        for (Renderer* renderer : renderers)
-            if (renderer && (mask >> renderer->gameObject().layer() & 1u)) renderer->Collect(queue);
+        // The walk waits on memory, not work: asking for renderers' objects a little ahead lets
+        // the fetches of several overlap.
+        constexpr size_t kAhead = 6;
+        const size_t count = renderers.size();
+        for (size_t k = 0; k < count; ++k) {
+            if (k + 2 * kAhead < count) __builtin_prefetch(renderers[k + 2 * kAhead]);
+            if (k + kAhead < count && renderers[k + kAhead]) renderers[k + kAhead]->Prefetch();
+            Renderer* renderer = renderers[k];
+            if (renderer && (mask >> renderer->gameObject().layer() & 1u)) renderer->Gather(queue);
+        }
         CameraPass pass;
         pass.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
         pass.pixelRect = camera.pixelRect();

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SortingLayer.h"
 
 namespace {
@@ -57,6 +59,40 @@ BatchKey Renderer::KeyFor(const Material& material, const Texture2D* texture, Me
     key.program = ProgramFor(material.shader());
     key.blend = material.blend();
     return key;
+}
+
+void Renderer::Prefetch() const {
+    const GameObject& object = gameObject();
+    __builtin_prefetch(&object);
+    __builtin_prefetch(&object.transform().changeStamp());
+    if (_material) __builtin_prefetch(&_material->changeStamp());
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    __builtin_prefetch(_kept.instances.data());
+}
+
+void Renderer::Gather(RenderQueue& queue) {
+    const Look look = CompareLook();
+    if (look == Look::Unkept) {
+        Collect(queue);
+        return;
+    }
+    KeptInstances& kept = _kept;
+    // Each camera asks; the first after a change renews the version, the others find it kept.
+    if (look == Look::Changed || kept.sortingLayer != _sortingLayer || kept.sortingOrder != sortingOrder) ++_lookVersion;
+    const uint64_t transformStamp = transform().changeStamp(), materialStamp = sharedMaterial()->changeStamp();
+    if (kept.valid && kept.look == _lookVersion && kept.transformStamp == transformStamp &&
+        kept.materialStamp == materialStamp) {
+        queue.AddKept(kept);
+        return;
+    }
+    queue.BeginKeeping();
+    Collect(queue);
+    queue.EndKeeping(kept);
+    kept.look = _lookVersion;
+    kept.transformStamp = transformStamp;
+    kept.materialStamp = materialStamp;
+    kept.sortingLayer = _sortingLayer;
+    kept.sortingOrder = sortingOrder;
 }
 
 void Renderer::OnEnable() {

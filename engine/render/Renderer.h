@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderQueue.h"
 
@@ -30,7 +30,13 @@ public:
     void SetMaterial(std::shared_ptr<Material> material);
 
     virtual Bounds bounds() const = 0;
-    // Adds this frame's instances for the camera of `queue`.
+    // Adds this frame's instances for the camera of `queue`: those of an earlier frame when
+    // nothing they follow from has changed since (a still board costs a copy, not a rebuild),
+    // else collected afresh.
+    void Gather(RenderQueue& queue);
+    // Asks the memory for what Gather reads first (a hint; does nothing else).
+    void Prefetch() const;
+    // Adds this frame's instances for the camera of `queue`, computed afresh.
     virtual void Collect(RenderQueue& queue) = 0;
 
     void OnEnable() final;
@@ -44,11 +50,27 @@ public:
     static void CompactRegistryIfSparse();
 
 protected:
+    // Whether what this renderer's instances follow from, besides its transform, material and
+    // sorting (which are tracked here), is as at the last call; the call remembers it. Renderers
+    // whose instances depend on more (the camera, a simulation) keep the default: collected
+    // every frame.
+    enum class Look { Unkept, Same, Changed };
+    virtual Look CompareLook() { return Look::Unkept; }
+    // For CompareLook: compares the look now with the one remembered, then remembers it.
+    template <class LookState>
+    static Look Remember(LookState& remembered, LookState now) {
+        if (remembered == now) return Look::Same;
+        remembered = std::move(now);
+        return Look::Changed;
+    }
+
     virtual const std::shared_ptr<Material>& defaultMaterial() const;
     BatchKey KeyFor(const Material& material, const Texture2D* texture, MeshKind mesh) const;
 
 private:
     std::shared_ptr<Material> _material;
+    KeptInstances _kept;
+    uint32_t _lookVersion = 0;
     int32_t _registryIndex = -1;
     int _sortingLayer = 0;
     bool _ownsMaterial = false;

@@ -37,3 +37,11 @@ void SpriteRenderer::Collect(RenderQueue& queue) {
     instance.SetUv(_sprite->uvRect());
     instance.SetParams(mat.factor());
 }
+
+Renderer::Look SpriteRenderer::CompareLook() {
+    const Texture2D* texture = _sprite ? _sprite->texture().get() : nullptr;
+    const Look look = Remember(_drawn, DrawnLook{_sprite.get(), texture ? glm::ivec2(texture->width(), texture->height()) : glm::ivec2(0),
+                                                 {color.r, color.g, color.b, color.a}, flipX, flipY, drawMode, _size});
+    if (look == Look::Changed) _drawnSprite = _sprite;
+    return look;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <glm/vec2.hpp>
@@ -28,8 +29,23 @@ public:
     Bounds bounds() const override;
     void Collect(RenderQueue& queue) override;
 
+protected:
+    Look CompareLook() override;
+
 private:
     glm::mat4 QuadMatrix(const glm::mat4& world) const;
+
+    struct DrawnLook {
+        const Sprite* sprite = nullptr;
+        glm::ivec2 textureSize{0};       // the sprite's texture rect follows its texture's size
+        std::array<float, 4> color{};
+        bool flipX = false, flipY = false;
+        SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+        glm::vec2 size{0.0f};
+        bool operator==(const DrawnLook&) const = default;
+    };
+    DrawnLook _drawn;
+    std::shared_ptr<Sprite> _drawnSprite;  // held, so that no new sprite takes its address
 
     std::shared_ptr<Sprite> _sprite;
     glm::vec2 _size{1.0f};

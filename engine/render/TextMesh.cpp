@@ -15,12 +15,17 @@ glm::vec2 AnchorOffset(TextAnchor anchor, glm::vec2 size) {
 
 }  // namespace
 
-const TextLayout& TextMesh::LayoutText() const {
-    const Font& face = font ? *font : Font::Default();
+TextMesh::LaidOut TextMesh::Wanted() const {
     const auto& atlas = Font::atlas();
-    LaidOut wanted{text, &face, fontSize, lineSpacing, anchor,
-                   atlas ? glm::ivec2(atlas->width(), atlas->height()) : glm::ivec2(0)};
+    return {text, font ? font : &Font::Default(), fontSize, lineSpacing, anchor,
+            atlas ? glm::ivec2(atlas->width(), atlas->height()) : glm::ivec2(0)};
+}
+
+const TextLayout& TextMesh::LayoutText() const {
+    LaidOut wanted = Wanted();
     if (wanted == _laidOut) return _layout;
+    const Font& face = *wanted.font;
+    const auto& atlas = Font::atlas();
     TextSettings settings;
     settings.fontSize = fontSize;
     settings.lineSpacing = lineSpacing;
@@ -69,4 +74,12 @@ void TextMesh::Collect(RenderQueue& queue) {
         instance.SetUv(g.uv);
         instance.SetParams(0.0f, 0.0f, outline);
     }
+}
+
+Renderer::Look TextMesh::CompareLook() {
+    const std::shared_ptr<Texture2D>& atlas = Font::atlas();
+    const Look look = Remember(_drawn, DrawnLook{Wanted(), atlas.get(), {color.r, color.g, color.b, color.a},
+                                                 {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a}, outlineWidth});
+    if (look == Look::Changed) _drawnAtlas = atlas;
+    return look;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -23,6 +25,9 @@ public:
     Bounds bounds() const override;
     void Collect(RenderQueue& queue) override;
 
+protected:
+    Look CompareLook() override;
+
 private:
     // The layout is kept until the text, its settings or the font atlas's size change: laying out
     // every text of a board every frame costs more than drawing it.
@@ -37,6 +42,18 @@ private:
         glm::ivec2 atlasSize{0};
         bool operator==(const LaidOut&) const = default;
     };
+    // What the layout follows from, as it is now.
+    LaidOut Wanted() const;
     mutable LaidOut _laidOut;
     mutable TextLayout _layout;
+
+    struct DrawnLook {
+        LaidOut layout;
+        const Texture2D* atlas = nullptr;
+        std::array<float, 4> color{}, outlineColor{};
+        float outlineWidth = 0.0f;
+        bool operator==(const DrawnLook&) const = default;
+    };
+    DrawnLook _drawn;
+    std::shared_ptr<Texture2D> _drawnAtlas;  // held, so that no new atlas takes its address
 };

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game binary's whole run with the bot in DrawIt, every colour stored at 30 beforehand.
+// The game binary's whole run with the bot in DrawIt, every colour stored at 30 beforehand: it
+// finishes the picture, is heard doing so, and goes back.
 TEST(DrawItAutoplayRunTest, TheBotFinishesTheFirstPictureSpendingOneUnitPerTile) {
     Debug::SetConsoleEnabled(false);
     const fs::path dir = fs::temp_directory_path() / ("meltpaint-drawit-run-" + std::to_string(::getpid()));
@@ -41,6 +43,7 @@ TEST(DrawItAutoplayRunTest, TheBotFinishesTheFirstPictureSpendingOneUnitPerTile)
     int stacked = 0;
     std::map<std::string, int> stored;  // while in DrawIt: the bot goes back to melting, which gathers more
     bool back = false;
+    std::set<std::string> heard;  // in DrawIt
     std::ifstream in(dir / "report.jsonl");
     for (std::string line; std::getline(in, line);) {
         const auto json = nlohmann::json::parse(line);
@@ -49,6 +52,7 @@ TEST(DrawItAutoplayRunTest, TheBotFinishesTheFirstPictureSpendingOneUnitPerTile)
         if (kind == "color" && !back) stored[json["type"]] = json["quantity"];
         if (kind == "drawit_state") states.push_back(json["value"]);
         if (kind == "tile") ++paid[json["color"]];
+        if (kind == "sound" && !back) heard.insert(json["name"].get<std::string>());
         if (kind == "stack") stacked = std::max(stacked, json["count"].get<int>());
     }
     ASSERT_FALSE(states.empty());
@@ -57,6 +61,8 @@ TEST(DrawItAutoplayRunTest, TheBotFinishesTheFirstPictureSpendingOneUnitPerTile)
     EXPECT_EQ(paid, (std::map<std::string, int>{{"BLACK", 20}, {"RED", 25}, {"WHITE", 1}}));
     EXPECT_GT(stacked, 0);
     EXPECT_TRUE(back) << "the bot stayed on the finished picture";
+    for (const char* sound : {"music_drawit", "voxel_take", "voxel_pay", "picture_done"})
+        EXPECT_TRUE(heard.contains(sound)) << sound;
     for (NormalizedColorType type : kAllNormalizedColorTypes) {
         const std::string name = NormalizedColorTypeName(type);
         EXPECT_EQ(stored.contains(name) ? stored[name] : 30, 30 - paid[name]) << name;

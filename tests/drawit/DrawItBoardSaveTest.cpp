@@ -5,6 +5,7 @@
 #include "drawit/DrawItDataPersistenceManager.h"
 #include "drawit/DrawItGameSettings.h"
 #include "drawit/DrawItLevelData.h"
+#include "drawit/DrawItPaidTiles.h"
 #include "engine/core/Report.h"
 #include "engine/ui/Button.h"
 #include "tests/drawit/DrawItSceneFixture.h"
@@ -133,6 +134,30 @@ TEST_F(DrawItBoardSaveTest, APauseSavesAndASavedBoardIsRestored) {
     LaunchIntoPlay();
     EXPECT_TRUE(Tile(0, 0).IsUnlocked());
     EXPECT_FALSE(Tile(1, 0).IsUnlocked());
+}
+
+// A board that cannot be written loses no paid tile: the store keeps the tile with the colour it
+// spent, the next launch fills it, and once a save gets through the store lets it go.
+TEST_F(DrawItBoardSaveTest, APaidTileWhoseBoardCouldNotBeWrittenIsFilledAtTheNextLaunch) {
+    AddPicture({"RR"});
+    Store("RED", 30);
+    LaunchIntoPlay();
+    const std::filesystem::path blocker = BoardFile().string() + ".tmp";
+    std::filesystem::create_directories(blocker);  // every save of this board fails
+    PayFirstTile();
+    Relaunchable();
+    EXPECT_FALSE(Filled(OnDisk(), "0_0"));
+    PlayerPrefs::Close();  // the next launch reads the store's file
+    std::filesystem::remove(blocker);
+
+    AddPicture({"RR"});
+    LaunchIntoPlay();
+    EXPECT_TRUE(Tile(0, 0).IsUnlocked());
+    EXPECT_FALSE(Tile(1, 0).IsUnlocked());
+    EXPECT_EQ(DrawItBridgeCacheManager::GetColorQuantity(NormalizedColorType::RED), 29);
+    Relaunchable();
+    EXPECT_TRUE(Filled(OnDisk(), "0_0"));
+    EXPECT_TRUE(DrawItPaidTiles::Of(DrawItLevelId::HEART).empty());
 }
 
 TEST(DrawItDataPersistenceManagerTest, APictureListedTwiceIsSkippedAndTheLaterOnesKeepTheirFiles) {

@@ -1,9 +1,13 @@
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/scenes/ScreenWidgets.h"
 #include "drawit/DrawItDataPersistenceManager.h"
 #include "engine/core/Report.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/ui/Button.h"
@@ -105,6 +109,39 @@ TEST_F(DrawItPauseTest, QuitOnThePauseScreenSavesTheBoardOnTheWayOut) {
     EXPECT_TRUE(onDisk->TryGetValue("0_0") && onDisk->TryGetValue("0_0")->IsUnlocked);
     PlayerPrefs::Close();  // read back what the file holds, not the game's copy
     EXPECT_EQ(PlayerPrefs::GetInt("COLOR_QUANTITY_RED"), 29);
+}
+
+// The pause screen drawn over DrawIt play in a real window; the picture is kept in
+// $MELTPAINT_SHOTS when it is set, for a person to look at.
+TEST_F(DrawItPauseTest, ThePauseScreenDrawsOverTheBoard) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+    inWindow = true;
+    AddPicture({"RRBB", "RKKB", "WWRR"});
+    Store("RED", 30);
+    Store("BLUE", 30);
+    LaunchIntoPlay();
+    Seconds(1.0f);
+    PressEscape();
+    ASSERT_TRUE(Pause().IsOpen());
+    const char* kept = std::getenv("MELTPAINT_SHOTS");
+    const std::filesystem::path file = (kept && *kept ? std::filesystem::path(kept) : prefs.dir()) / "drawit_pause.png";
+    ASSERT_TRUE(render->Screenshot(file));
+    const auto shot = Texture2D::Load(file);
+    ASSERT_TRUE(shot);
+    Button* resume = nullptr;
+    for (Button* button : ActiveScene().FindObjectsOfType<Button>())
+        if (button->gameObject().name() == "ResumeButton") resume = button;
+    ASSERT_TRUE(resume);
+    // Beside the label, on the button's own green.
+    const auto corners = resume->GetComponent<RectTransform>()->GetWorldCorners();
+    const glm::vec2 at = glm::mix(glm::vec2(corners[0]), glm::vec2(corners[2]), glm::vec2(0.06f, 0.5f));
+    const float scale = static_cast<float>(shot->width()) / static_cast<float>(Screen::width());
+    const Color pixel = shot->GetPixel(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale));
+    constexpr Color play = ScreenWidgets::Palette::play;
+    EXPECT_NEAR(pixel.r, play.r, 0.12f);
+    EXPECT_NEAR(pixel.g, play.g, 0.12f);
+    EXPECT_NEAR(pixel.b, play.b, 0.12f);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ protected:
         engine->AddSystem<UiSystem>();
         engine->AddSystem<VirtualCameraRegistry>();
         TweenManager::Instance();
-        RenderSystem::Install(*engine, true);
+        render = &RenderSystem::Install(*engine, !inWindow, WindowOptions{.vsync = false, .hidden = true});
         RegisterScenes(engine->scenes(), "DrawItScene");
         engine->scenes().LoadNow(0);
         Frames(3);
@@ -141,6 +141,8 @@ protected:
 
     TempPrefs prefs;
     std::unique_ptr<Engine> engine;
+    bool inWindow = false;  // drawn in a real hidden window (needs a display) instead of headless
+    RenderSystem* render = nullptr;
 
 private:
     static Color Hex(const char* text) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/GameScene/GameSceneLayout.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "bridge/DrawItBridgeLevelCell.h"
 #include "bridge/DrawItBridgeLevelFailedSkinUI.h"
@@ -72,7 +73,7 @@ DrawItBridgeLevelCell* BuildCell() {
 }  // namespace
 
 void GalleryScreens::BuildGallery() {
-    Canvas* screen = W::MakeScreen("Gallery", 40);
+    Canvas* screen = W::MakeScreen("Gallery", GameSceneLayout::Screen::Gallery);
     Transform& t = screen->transform();
     W::AddShape(*W::Fill("Backdrop", t), {0.16f, 0.18f, 0.32f, 0.97f}, 0.0f);
     Text* title = W::AddText(*W::Place("Title", t, kTop, {900, 160}, {0, -150}), "GALLERY", 104.0f);
@@ -112,6 +113,8 @@ void GalleryScreens::AddDrawItPanel(Transform& screen, float y) {
     RectTransform* force = W::Fill("ForceDraw", panel->transform());
     Button* draw = W::MakeButton("DrawForceButton", force->transform(), kCentre, {700, 190}, {0, 0}, P::tab, "DRAW IT!", 90.0f);
     W::AddImage(*W::Place("Icon", draw->transform(), {0.0f, 0.5f}, {120, 120}, {30, 6}), "ui/icon_gallery");
+    if (Transform* label = draw->transform().Find("Label"))  // centred right of the icon, not under it
+        label->gameObject().GetComponent<RectTransform>()->SetOffsets({160.0f, 14.0f}, {-24.0f, -14.0f});
 
     RectTransform* summary = W::Fill("ColorSummary", panel->transform());
     W::AddShape(*summary, {0.0f, 0.0f, 0.0f, 0.35f}, 40.0f);
