@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include <box2d/box2d.h>
 #include <unistd.h>
 
 #include "app/autoplay/AutoplayBot.h"
@@ -98,15 +97,12 @@ Run Burn(int side) {
             engine.RunFrame(kFrame);
             const GameManager* game = ObjectExtensions::GameManager(nullptr);
             if (!game || game->GameState() != GameState::Game) continue;
-            b2World& world = SceneManager::GetActiveScene().System<Physics2DWorld>().box2d();
-            int awake = 0;
-            for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
-                awake += body->GetType() == b2_dynamicBody && body->IsAwake();
+            const Physics2DWorld::Census held = SceneManager::GetActiveScene().System<Physics2DWorld>().census();
+            const int awake = held.awakeBodies;
             if (awake < kMinimumAwake) continue;
-            run.contacts += world.GetContactCount();
+            run.contacts += held.contacts;
             run.awake += awake;
-            for (const b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
-                run.touching += contact->IsTouching();
+            run.touching += held.touching;
             run.physicsMs += engine.profile().ms[FrameProfile::Fixed];
             ++run.frames;
         }

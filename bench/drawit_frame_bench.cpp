@@ -37,7 +37,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

@@ -256,9 +256,10 @@ int main() {
         // Both worlds must hold the same work: drops, their drag, the contacts between them.
         Physics2DWorld& physics = SceneManager::GetActiveScene().System<Physics2DWorld>();
         std::printf("drop_radius %.4f drop_drag %.2f\n", radius, drag);
-        std::printf("bodies ours %d bare %d, contacts ours %d bare %d, proxies ours %d bare %d\n", physics.box2d().GetBodyCount(),
-                    world.box2d().GetBodyCount(), physics.box2d().GetContactCount(), world.box2d().GetContactCount(),
-                    physics.box2d().GetProxyCount(), world.box2d().GetProxyCount());
+        const Physics2DWorld::Census held = physics.census();
+        std::printf("bodies ours %d bare %d, contacts ours %d bare %d, proxies ours %d bare %d\n", held.bodies,
+                    world.box2d().GetBodyCount(), held.contacts, world.box2d().GetContactCount(), held.fixtures,
+                    world.box2d().GetProxyCount());
         ours = Median(oursMs);
         bare = Median(bareMs);
         std::printf("drops %zu (fewest awake at the end of a repetition: %d), picture %d x %d\n", scene.drops(), awakeSeen, kPictureSide,

@@ -204,7 +204,7 @@ private:
         held.fixtures = _world.GetProxyCount();
         held.contacts = _world.GetContactCount();
         for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext())
-            held.awakeBodies += body->GetType() != b2_staticBody && body->IsAwake();
+            held.awakeBodies += body->GetType() == b2_dynamicBody && body->IsAwake();
         for (b2Contact* contact = _world.GetContactList(); contact; contact = contact->GetNext())
             held.touching += contact->IsTouching();
         return held;

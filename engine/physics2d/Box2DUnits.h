@@ -1,11 +1,5 @@
 #pragma once
 
-#include <box2d/b2_collision.h>
-#include <box2d/b2_math.h>
-#include <glm/vec2.hpp>
-
-#include "engine/physics2d/ConvexShape2D.h"
-
 // Box2D is tuned for bodies of 0.1 to 10 metres and pads every broad-phase box by 0.1 m; a big
 // picture's drops are a few hundredths of a scene unit across, and at one unit to the metre
 // each falling drop would be paired with a hundred neighbours. Each world hands its scene to
@@ -23,25 +17,6 @@ struct Box2DUnits {
     // The power of two (from the default up to the maximum) at which a body of `size` scene
     // units meets Box2D at least `box2DSize` metres large.
     static float ForBodiesOf(float size, float box2DSize);
-
-    b2Vec2 ToBox2D(b2Vec2 v) const { return perSceneUnit * v; }
-    b2Vec2 ToBox2D(glm::vec2 v) const { return {perSceneUnit * v.x, perSceneUnit * v.y}; }
-    b2AABB ToBox2D(const b2AABB& box) const { return {ToBox2D(box.lowerBound), ToBox2D(box.upperBound)}; }
-    ConvexShape2D ToBox2D(ConvexShape2D shape) const {
-        for (b2Vec2& v : shape.vertices) v = ToBox2D(v);
-        shape.radius *= perSceneUnit;
-        return shape;
-    }
-    // Torques and angular impulses carry a length squared: a moment arm and an inertia.
-    float TorqueToBox2D(float torque) const { return perSceneUnit * perSceneUnit * torque; }
-
-    b2Vec2 FromBox2D(b2Vec2 v) const { return (1.0f / perSceneUnit) * v; }
-    glm::vec2 ToScene(b2Vec2 v) const {
-        const b2Vec2 scene = FromBox2D(v);
-        return {scene.x, scene.y};
-    }
-    float LengthFromBox2D(float length) const { return length / perSceneUnit; }
-    b2Transform FromBox2D(const b2Transform& xf) const { return {FromBox2D(xf.p), xf.q}; }
 };
 
 inline float Box2DUnits::ForBodiesOf(float size, float box2DSize) {

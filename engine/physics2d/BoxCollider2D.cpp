@@ -17,10 +17,7 @@ ConvexShape2D BoxCollider2D::BuildWorldShape(const glm::mat4& m) const {
     const glm::vec2 half = _size * 0.5f, c = offset();
     const glm::vec2 local[4] = {{c.x - half.x, c.y - half.y}, {c.x + half.x, c.y - half.y},
                                 {c.x + half.x, c.y + half.y}, {c.x - half.x, c.y + half.y}};
-    std::array<b2Vec2, 4> corners;
-    for (int i = 0; i < 4; ++i) {
-        const glm::vec4 world = m * glm::vec4(local[i], 0.0f, 1.0f);
-        corners[i] = {world.x, world.y};
-    }
+    std::array<glm::vec2, 4> corners;
+    for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(m * glm::vec4(local[i], 0.0f, 1.0f));
     return ConvexShape2D::Quad(corners);
 }

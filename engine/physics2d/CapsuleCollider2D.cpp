@@ -32,10 +32,10 @@ ConvexShape2D CapsuleCollider2D::Shape(glm::vec2 centre, glm::vec2 size, Capsule
     const float halfSegment = std::max(0.0f, halfLength - radius);
     const glm::vec2 unit = length > 1e-8f ? along / length : glm::vec2(vertical ? 0.0f : 1.0f, vertical ? 1.0f : 0.0f);
     const glm::vec2 a = centre - unit * halfSegment, b = centre + unit * halfSegment;
-    return ConvexShape2D::Capsule({a.x, a.y}, {b.x, b.y}, radius);
+    return ConvexShape2D::Capsule(a, b, radius);
 }
 
 ConvexShape2D CapsuleCollider2D::BuildWorldShape(const glm::mat4& m) const {
     const glm::vec4 centre = m * glm::vec4(offset(), 0.0f, 1.0f);
-    return Shape({centre.x, centre.y}, _size, _direction, glm::vec2(m[0]), glm::vec2(m[1]));
+    return Shape(glm::vec2(centre), _size, _direction, glm::vec2(m[0]), glm::vec2(m[1]));
 }

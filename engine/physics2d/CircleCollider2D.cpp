@@ -17,5 +17,5 @@ void CircleCollider2D::SetRadius(float radius) {
 ConvexShape2D CircleCollider2D::BuildWorldShape(const glm::mat4& m) const {
     const glm::vec4 centre = m * glm::vec4(offset(), 0.0f, 1.0f);
     const float scale = std::max(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])));
-    return ConvexShape2D::Circle({centre.x, centre.y}, _radius * scale);
+    return ConvexShape2D::Circle(glm::vec2(centre), _radius * scale);
 }

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/physics2d/ConvexShape2D.h"
-#include "engine/render/Bounds.h"
+#include "engine/physics2d/Placement2D.h"
 
-class b2Body;
-class b2Fixture;
-struct b2RayCastInput;
-struct b2RayCastOutput;
-class Physics2DWorld;
+struct ColliderPlacement2D;
 class Rigidbody2D;
 
 // How a surface rubs and bounces; a collider without one takes its body's, else the default.
@@ -50,50 +44,27 @@ public:
     glm::vec2 ClosestPoint(glm::vec2 position) const;
     bool OverlapPoint(glm::vec2 point) const;
 
+    // The shape in world space for the transform as it is now.
+    ConvexShape2D CurrentWorldShape() const { return BuildWorldShape(transform().localToWorldMatrix()); }
+    // The world's record of where it placed this collider; null while in no world.
+    ColliderPlacement2D* placement() const { return _placement.get(); }
+
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
-    // The shape in world space for the transform as it is now.
+    // The shape in world space for the transform `localToWorld`.
     virtual ConvexShape2D BuildWorldShape(const glm::mat4& localToWorld) const = 0;
     // Subclasses call this when their size changes.
     void MarkShapeChanged();
 
 private:
-    friend class Physics2DWorld;
-    friend class Rigidbody2D;
-    friend class ContactEvents2D;
-
     void OnTransformChanged(Transform& transform) override;
-    // Puts the fixtures where the shape is now, on the right body; cheap when nothing changed.
-    void Place();
-    void DestroyFixtures();
-    // The body went away with our fixtures on it.
-    void ForgetFixtures();
-    void CreateFixtures(b2Body& body, const ConvexShape2D& localShape);
-    // Out of Box2D, in the world's query-only tree.
-    void PlaceQueryOnly(const ConvexShape2D& worldShape);
-    bool RayCastQueryOnly(const b2RayCastInput& input, b2RayCastOutput& output) const;
-    void ApplyMaterial();
-    ConvexShape2D CurrentWorldShape() const;
-    // Where the shape is in the world now: as placed, or from the transform when it moved since.
     ConvexShape2D WorldShape() const;
-    Rigidbody2D* FindRigidbody() const;
+    void LeaveWorld();
 
-    Physics2DWorld* _world = nullptr;
-    Ref<Rigidbody2D> _placedRigidbody;
-    b2Body* _body = nullptr;
-    std::array<b2Fixture*, 3> _fixtures{};
-    int16_t _placedLayer = -1;  // small fields together: a picture has one collider per pixel
-    uint8_t _fixtureCount = 0;
-    bool _isTrigger = false;
-    ConvexShape2D _localShape;  // in the body's space; in the world's when query-only
-    int32_t _registeredSlot = -1;
-    int32_t _dirtySlot = -1;
-    int32_t _staticChunk = -1;
-    int32_t _queryLevel = -1;
-    uint32_t _id = 0;
-    uint32_t _queryStamp = 0;
+    Placement2D<ColliderPlacement2D> _placement;
     std::optional<PhysicsMaterial2D> _material;
     glm::vec2 _offset{0.0f};
+    bool _isTrigger = false;
 };

@@ -6,20 +6,10 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
-#include "engine/physics2d/Box2DUnits.h"
+#include "engine/core/SceneSystems.h"
 #include "engine/physics2d/Physics2DWorld.h"
 
 namespace {
-
-// Every loaded scene that has a world; none is made for a query.
-template <class F>
-void ForEachWorld(F&& call) {
-    Engine* engine = Engine::Current();
-    if (!engine) return;
-    for (Scene* scene : engine->scenes().loadedScenes())
-        if (Physics2DWorld* world = scene->FindSystem<Physics2DWorld>()) call(*world);
-}
 
 bool ValidLayer(int layer, const char* operation) {
     if (layer >= 0 && layer < LayerMask::Count) return true;
@@ -38,12 +28,13 @@ float NonNegative(float value, const char* operation) {
 
 std::vector<Collider2D*> Physics2D::Overlap(const ConvexShape2D& shape, LayerMask layerMask) {
     std::vector<Collider2D*> found;
-    ForEachWorld([&](Physics2DWorld& world) { world.Overlap(shape, layerMask, queriesHitTriggers(), found); });
+    ForEachSceneSystem<Physics2DWorld>(
+        [&](Physics2DWorld& world) { world.Overlap(shape, layerMask, queriesHitTriggers(), found); });
     return found;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 point, float radius, LayerMask layerMask) {
-    return Overlap(ConvexShape2D::Circle({point.x, point.y}, NonNegative(radius, "OverlapCircleAll")), layerMask);
+    return Overlap(ConvexShape2D::Circle(point, NonNegative(radius, "OverlapCircleAll")), layerMask);
 }
 
 Collider2D* Physics2D::OverlapCircle(glm::vec2 point, float radius, LayerMask layerMask) {
@@ -60,7 +51,7 @@ std::vector<Collider2D*> Physics2D::OverlapCapsuleAll(glm::vec2 point, glm::vec2
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(glm::vec2 point, LayerMask layerMask) {
-    return Overlap(ConvexShape2D::Circle({point.x, point.y}, 0.0f), layerMask);
+    return Overlap(ConvexShape2D::Circle(point, 0.0f), layerMask);
 }
 
 Collider2D* Physics2D::OverlapPoint(glm::vec2 point, LayerMask layerMask) {
@@ -74,11 +65,10 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
     if (length <= 0.0f || !(distance > 0.0f)) return best;
     distance = std::min(distance, 1e5f);  // Box2D casts segments
     const glm::vec2 end = origin + direction / length * distance;
-    ForEachWorld([&](Physics2DWorld& world) {
-        auto hit = world.Raycast({origin.x, origin.y}, {end.x, end.y}, layerMask, queriesHitTriggers());
+    ForEachSceneSystem<Physics2DWorld>([&](Physics2DWorld& world) {
+        auto hit = world.Raycast(origin, end, layerMask, queriesHitTriggers());
         if (!hit || (best && hit->fraction >= best.fraction)) return;
-        best = {hit->collider, {hit->point.x, hit->point.y}, {hit->normal.x, hit->normal.y}, hit->fraction * distance,
-                hit->fraction};
+        best = {hit->collider, hit->point, hit->normal, hit->fraction * distance, hit->fraction};
     });
     return best;
 }
@@ -94,7 +84,7 @@ void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         rows[layer1] |= bit2;
         rows[layer2] |= bit1;
     }
-    ForEachWorld([](Physics2DWorld& world) { world.RefilterAll(); });
+    ForEachSceneSystem<Physics2DWorld>([](Physics2DWorld& world) { world.RefilterAll(); });
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
@@ -109,9 +99,9 @@ uint32_t Physics2D::GetLayerCollisionMask(int layer) {
 
 void Physics2D::SetGravity(glm::vec2 gravity) {
     Gravity() = gravity;
-    ForEachWorld([gravity](Physics2DWorld& world) { world.box2d().SetGravity(world.units().ToBox2D(gravity)); });
+    ForEachSceneSystem<Physics2DWorld>([gravity](Physics2DWorld& world) { world.SetGravity(gravity); });
 }
 
 void Physics2D::SyncTransforms() {
-    ForEachWorld([](Physics2DWorld& world) { world.SyncTransforms(); });
+    ForEachSceneSystem<Physics2DWorld>([](Physics2DWorld& world) { world.SyncTransforms(); });
 }

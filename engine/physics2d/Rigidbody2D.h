@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics2d/Placement2D.h"
 
-class b2Body;
-class Physics2DWorld;
+struct BodyPlacement2D;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class RigidbodySleepMode2D { NeverSleep, StartAwake, StartAsleep };
@@ -19,7 +18,6 @@ enum class RigidbodyConstraints2D : uint8_t { None = 0, FreezeRotation = 4 };
 // it is simulated: Box2D charges every body it holds on every step, asleep or not, so a hidden
 // drop must cost nothing. Settings made while there is no body are kept and applied when one is
 // made. Angles are degrees, counter-clockwise.
-struct Box2DUnits;
 class Rigidbody2D final : public Component, private TransformWatcher {
 public:
     ~Rigidbody2D() override;
@@ -70,37 +68,24 @@ public:
     void WakeUp();
     void Sleep();
     // Whether the Box2D body exists (the object is active and the body simulated).
-    bool hasBody() const { return _body != nullptr; }
+    bool hasBody() const;
+    // The world's record of this body; null while in no world.
+    BodyPlacement2D* placement() const { return _placement.get(); }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend class Physics2DWorld;
-    const Box2DUnits& Units() const;
-    friend class Collider2D;
+    friend struct BodyPlacement2D;  // makes the body when a transform reaches a world that could not before
 
     void OnTransformChanged(Transform& transform) override;
     void CreateBody();
     void DestroyBody();
+    void LeaveWorld();
     void RefreshColliders();
-    void ApplyMass();
     void PushTransformToBody();
-    void PullTransformFromBody();
-    void BeginMove(float dt);
-    void EndMove();
 
-    Physics2DWorld* _world = nullptr;
-    b2Body* _body = nullptr;
-    int32_t _registeredSlot = -1;
-    int32_t _movedSlot = -1;
-    int32_t _moveSlot = -1;
-    std::optional<glm::vec2> _movePosition;
-    std::optional<float> _moveRotation;
-    glm::vec2 _velocityBeforeMove{0.0f};
-    float _angularVelocityBeforeMove = 0.0f;
-    glm::vec2 _syncedPosition{0.0f};
-    float _syncedAngle = 0.0f;  // radians
+    Placement2D<BodyPlacement2D> _placement;
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     RigidbodySleepMode2D _sleepMode = RigidbodySleepMode2D::StartAwake;
     RigidbodyConstraints2D _constraints = RigidbodyConstraints2D::None;

@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 class Collider;
 

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics3d/Shape3D.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 class Physics3DWorld;
 class Rigidbody;

@@ -3,20 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SceneSystems.h"
 #include "engine/physics3d/Physics3DWorld.h"
-
-namespace {
-
-template <class F>
-void ForEachWorld(F&& call) {
-    Engine* engine = Engine::Current();
-    if (!engine) return;
-    for (Scene* scene : engine->scenes().loadedScenes())
-        if (Physics3DWorld* world = scene->FindSystem<Physics3DWorld>()) call(*world);
-}
-
-}  // namespace
 
 std::vector<Collider*> Physics::OverlapSphere(glm::vec3 position, float radius, LayerMask layerMask) {
     if (radius < 0.0f) {
@@ -25,7 +13,8 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 position, float radius, 
     }
     std::vector<Collider*> found;
     const Shape3D sphere = Shape3D::Sphere(position, radius);
-    ForEachWorld([&](Physics3DWorld& world) { world.OverlapShape(sphere, layerMask, queriesHitTriggers(), found); });
+    ForEachSceneSystem<Physics3DWorld>(
+        [&](Physics3DWorld& world) { world.OverlapShape(sphere, layerMask, queriesHitTriggers(), found); });
     return found;
 }
 
@@ -34,7 +23,7 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, fl
     const float length = glm::length(direction);
     if (length <= 0.0f || !(maxDistance > 0.0f)) return false;
     const glm::vec3 unit = direction / length;
-    ForEachWorld([&](Physics3DWorld& world) {
+    ForEachSceneSystem<Physics3DWorld>([&](Physics3DWorld& world) {
         auto found = world.Raycast(origin, unit, maxDistance, layerMask, queriesHitTriggers());
         if (!found || (hit.collider && found->hit.distance >= hit.distance)) return;
         hit = {found->collider, origin + unit * found->hit.distance, found->hit.normal, found->hit.distance};
@@ -48,5 +37,5 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, 
 }
 
 void Physics::SyncTransforms() {
-    ForEachWorld([](Physics3DWorld& world) { world.SyncTransforms(); });
+    ForEachSceneSystem<Physics3DWorld>([](Physics3DWorld& world) { world.SyncTransforms(); });
 }

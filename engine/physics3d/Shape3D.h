@@ -5,7 +5,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 // A collider's shape in world space: a sphere or capsule (a segment swept by a radius; a sphere's
 // segment is a point) or an oriented box. The tests are exact for round shapes and boxes alike;

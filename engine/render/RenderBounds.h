@@ -2,7 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 // World boxes of the built-in meshes under a model matrix.
 inline Bounds BoxOfCorners(const glm::mat4& m, int cornerCount, const glm::vec3* corners) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 // Weighted transforms that a virtual camera keeps in frame. The centre is the weighted average
 // of the members' positions; a member's weight also pulls it towards that centre (and shrinks its

@@ -14,7 +14,33 @@ TEST_F(Physics2DTest, CollidersWithoutABodyShareStaticBodies) {
     Frames(1);
     EXPECT_EQ(world().staticBodyCount(), 2);
     EXPECT_EQ(world().bodyCount(), 3);
-    EXPECT_EQ(world().box2d().GetProxyCount(), cells + 1);
+    EXPECT_EQ(world().census().fixtures, cells + 1);
+}
+
+// An object kept across a load outlives the world it joined: it is in no world until it is
+// enabled again, then in the world of the scene it lives in now.
+TEST_F(Physics2DTest, AKeptBodyOutlivesItsWorldAndJoinsItsNewScenesWhenEnabledAgain) {
+    GameObject* ball = Ball("kept", {0, 3});
+    DontDestroyOnLoad(ball);
+    Frames(1);
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    ASSERT_TRUE(body->hasBody());
+
+    LoadScene([](Scene&) {});  // the old scene and its world go
+    EXPECT_FALSE(body->hasBody());
+    ball->transform().SetPosition({1, 3, 0});  // tells no world: the one it knew is gone
+    body->SetVelocity({0, 0});
+    Frames(2);
+    EXPECT_EQ(ball->transform().position(), glm::vec3(1, 3, 0));
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 3}), nullptr);
+
+    ball->SetActive(false);
+    ball->SetActive(true);
+    EXPECT_TRUE(body->hasBody());
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 3}), ball->GetComponent<Collider2D>());
+    Frames(5);
+    EXPECT_LT(ball->transform().position().y, 3.0f);
+    Object::DestroyImmediate(ball);
 }
 
 TEST_F(Physics2DTest, ABodyExistsOnlyWhileItsObjectIsActiveAndSimulated) {

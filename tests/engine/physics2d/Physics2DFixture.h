@@ -7,6 +7,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CapsuleCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/physics2d/Rigidbody2D.h"

@@ -29,7 +29,7 @@ TEST_F(QueryOnlyCollidersTest, CellsNoBodyCanTouchCostBox2DNothingYetAnswerQueri
     for (int i = 0; i < 300; ++i) cells.push_back(Cell("cell" + std::to_string(i), {i * 1.0f, 0}, i % 2 == 1));
     Ball("ball", {-5, 5});
     Frames(1);
-    EXPECT_EQ(world().box2d().GetProxyCount(), 1);  // the ball alone
+    EXPECT_EQ(world().census().fixtures, 1);  // the ball alone
 
     EXPECT_EQ(Physics2D::OverlapPoint({3.2f, 0.1f})->gameObject().name(), "cell3");
     EXPECT_EQ(Physics2D::OverlapCircleAll({4.5f, 0.0f}, 0.1f).size(), 2u);  // a trigger cell too
@@ -83,7 +83,7 @@ TEST_F(QueryOnlyCollidersTest, StaticCollidersMadeBeforeAnyBodyStillStopAndTrigg
     GameObject* zone = Box("zone", {0, 2}, {4, 1}, true);
     auto* log = zone->AddComponent<ContactLog>();
     Frames(2);
-    EXPECT_EQ(world().box2d().GetProxyCount(), 0);
+    EXPECT_EQ(world().census().fixtures, 0);
 
     GameObject* ball = Ball("ball", {0, 4});
     Frames(180);

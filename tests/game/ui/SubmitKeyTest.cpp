@@ -46,4 +46,14 @@ TEST_F(SubmitKeyTest, ReturnTakesTheStandardRewardAfterAVictory) {
     EXPECT_EQ(TextOf("Menu", "Title"), "LEVEL 2");
 }
 
+// The restart question, once asked, is answered by the key; asked by nothing else.
+TEST_F(SubmitKeyTest, ReturnAnswersTheRestartQuestionYes) {
+    Launch();
+    Press(KeyCode::Return);
+    Tap("Game", "RestartButton");
+    ASSERT_TRUE(Shown("QuestionPanel"));
+    Press(KeyCode::Return);
+    EXPECT_EQ(Game()->GameState(), GameState::LevelRestarted);
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/physics2d/ContactEvents2D.h"
+#include "engine/physics2d/internal/ContactEvents2D.h"
 
 #include <algorithm>
 
@@ -6,17 +6,16 @@
 #include <box2d/b2_fixture.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics2d/Box2DUnits.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/internal/Box2DConvert.h"
+#include "engine/physics2d/internal/ColliderPlacement2D.h"
 
 namespace {
 
-Collider2D& ColliderOf(b2Fixture* fixture) {
-    return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+const ColliderPlacement2D& PlacementOf(b2Fixture* fixture) {
+    return *reinterpret_cast<const ColliderPlacement2D*>(fixture->GetUserData().pointer);
 }
-
-glm::vec2 ToGlm(b2Vec2 v) { return {v.x, v.y}; }
 
 // Calls `call` on the live, enabled components of `object`, listed before the first call so that
 // components added or removed by a callback do not upset the walk.
@@ -44,7 +43,7 @@ uint64_t ContactEvents2D::Key(const b2Contact& contact) {
     return (static_cast<uint64_t>(std::max(a, b)) << 32) | std::min(a, b);
 }
 
-uint32_t ContactEvents2D::MakePair(uint64_t key, Collider2D& a, Collider2D& b) {
+uint32_t ContactEvents2D::MakePair(uint64_t key, const ColliderPlacement2D& a, const ColliderPlacement2D& b) {
     uint32_t slot;
     if (_freeSlots.empty()) {
         slot = static_cast<uint32_t>(_pairs.size());
@@ -54,10 +53,10 @@ uint32_t ContactEvents2D::MakePair(uint64_t key, Collider2D& a, Collider2D& b) {
         _freeSlots.pop_back();
     }
     Pair& pair = _pairs[slot];
-    const bool aFirst = a._id < b._id;
+    const bool aFirst = a.id < b.id;
     pair.key = key;
-    pair.a = aFirst ? &a : &b;
-    pair.b = aFirst ? &b : &a;
+    pair.a = aFirst ? a.collider : b.collider;
+    pair.b = aFirst ? b.collider : a.collider;
     _index.Insert(key, slot);
     return slot;
 }
@@ -79,7 +78,7 @@ void ContactEvents2D::BeginContact(b2Contact* contact) {
     const uint64_t key = Key(*contact);
     uint32_t slot = _index.Find(key);
     if (slot == ContactPairIndex::None)
-        slot = MakePair(key, ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+        slot = MakePair(key, PlacementOf(contact->GetFixtureA()), PlacementOf(contact->GetFixtureB()));
     Pair& pair = _pairs[slot];
     pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     if (++pair.touching != 1) return;
@@ -100,13 +99,14 @@ void ContactEvents2D::RecordFirstTouch(b2Contact& contact, Pair& pair) {
     FirstTouch& touch = pair.first;
     touch.pointCount = contact.GetManifold()->pointCount;
     for (int i = 0; i < touch.pointCount; ++i) {
-        touch.points[i] = _units->FromBox2D(world.points[i]);
-        touch.separations[i] = _units->LengthFromBox2D(world.separations[i]);
+        touch.points[i] = ToScene(*_units, world.points[i]);
+        touch.separations[i] = LengthToScene(*_units, world.separations[i]);
     }
-    const bool flipped = &ColliderOf(contact.GetFixtureA()) != pair.a.get();
-    touch.normal = flipped ? -world.normal : world.normal;
-    const b2Vec2 velocityA = _units->FromBox2D(contact.GetFixtureA()->GetBody()->GetLinearVelocity());
-    const b2Vec2 velocityB = _units->FromBox2D(contact.GetFixtureB()->GetBody()->GetLinearVelocity());
+    const bool flipped = PlacementOf(contact.GetFixtureA()).collider != pair.a.get();
+    const glm::vec2 normal(world.normal.x, world.normal.y);
+    touch.normal = flipped ? -normal : normal;
+    const glm::vec2 velocityA = ToScene(*_units, contact.GetFixtureA()->GetBody()->GetLinearVelocity());
+    const glm::vec2 velocityB = ToScene(*_units, contact.GetFixtureB()->GetBody()->GetLinearVelocity());
     touch.velocityA = flipped ? velocityB : velocityA;
     touch.velocityB = flipped ? velocityA : velocityB;
 }
@@ -154,7 +154,8 @@ template <class F>
 void ContactEvents2D::SendToReceivers(Collider2D& self, F&& call) {
     GameObject& own = self.gameObject();
     ForEachEnabledComponent(own, call);
-    Rigidbody2D* body = self._placedRigidbody.get();
+    const ColliderPlacement2D* placed = self.placement();
+    Rigidbody2D* body = placed ? placed->placedRigidbody.get() : nullptr;
     if (body && &body->gameObject() != &own && body->gameObject().IsAlive()) ForEachEnabledComponent(body->gameObject(), call);
 }
 
@@ -175,13 +176,12 @@ void ContactEvents2D::SendCollision(Collider2D& self, Collider2D& other, const F
     collision.otherCollider = &self;
     collision.rigidbody = other.attachedRigidbody();
     collision.otherRigidbody = self.attachedRigidbody();
-    const b2Vec2 selfVelocity = selfIsA ? touch.velocityA : touch.velocityB;
-    const b2Vec2 otherVelocity = selfIsA ? touch.velocityB : touch.velocityA;
-    collision.relativeVelocity = ToGlm(otherVelocity - selfVelocity);
+    const glm::vec2 selfVelocity = selfIsA ? touch.velocityA : touch.velocityB;
+    const glm::vec2 otherVelocity = selfIsA ? touch.velocityB : touch.velocityA;
+    collision.relativeVelocity = otherVelocity - selfVelocity;
     collision.contactCount = touch.pointCount;
-    const b2Vec2 normal = selfIsA ? -touch.normal : touch.normal;
-    for (int i = 0; i < touch.pointCount; ++i)
-        collision.contacts[i] = {ToGlm(touch.points[i]), ToGlm(normal), touch.separations[i]};
+    const glm::vec2 normal = selfIsA ? -touch.normal : touch.normal;
+    for (int i = 0; i < touch.pointCount; ++i) collision.contacts[i] = {touch.points[i], normal, touch.separations[i]};
     SendToReceivers(self, [&](Component& component) {
         if (other.IsAlive()) component.OnCollisionEnter2D(collision);
     });

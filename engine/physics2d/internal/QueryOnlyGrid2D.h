@@ -7,24 +7,25 @@
 
 #include <box2d/b2_collision.h>
 
-class Collider2D;
+struct ColliderPlacement2D;
 
 // Static colliders that no body could touch live here instead of in Box2D's broad phase: queries
 // and ray casts find them, but adding a picture of them costs no pair search and no tree
-// balancing. A hierarchical grid: a collider goes to the level whose cells are larger than it, in
-// the cell of its lower corner, so it reaches at most the next cells up and right.
+// balancing. Boxes and rays are in Box2D units, as the broad phase's are. A hierarchical grid: a
+// collider goes to the level whose cells are larger than it, in the cell of its lower corner, so
+// it reaches at most the next cells up and right.
 class QueryOnlyGrid2D {
 public:
     // Returns the level to hand back to Remove, with the same box.
-    int Insert(const b2AABB& box, Collider2D& collider);
-    void Remove(int level, const b2AABB& box, Collider2D& collider);
+    int Insert(const b2AABB& box, ColliderPlacement2D& collider);
+    void Remove(int level, const b2AABB& box, ColliderPlacement2D& collider);
 
     // `report(collider)` for every collider that may overlap `box` (and a few near it).
     template <class F>
     void Query(const b2AABB& box, F&& report) const {
         ForEachCandidate(
             box, [](const b2AABB&) { return true; },
-            [&](Collider2D& collider) {
+            [&](ColliderPlacement2D& collider) {
                 report(collider);
                 return true;
             });
@@ -43,7 +44,7 @@ public:
             b2RayCastOutput output;
             return cell.Contains(b2AABB{clipped.p1, clipped.p1}) || cell.RayCast(&output, clipped);
         };
-        ForEachCandidate(box, crosses, [&](Collider2D& collider) {
+        ForEachCandidate(box, crosses, [&](ColliderPlacement2D& collider) {
             const float value = cast(clipped, collider);
             if (value == 0.0f) return false;
             if (value > 0.0f && value < clipped.maxFraction) clipped.maxFraction = value;
@@ -54,7 +55,7 @@ public:
 private:
     static constexpr int LowestLevel = -12;  // cells of 1/4096 unit
     static constexpr int Levels = 32;
-    using Cell = std::vector<Collider2D*>;
+    using Cell = std::vector<ColliderPlacement2D*>;
     struct Level {
         std::unordered_map<uint64_t, Cell> cells;
         size_t colliders = 0;
@@ -89,7 +90,7 @@ private:
                 for (const auto& [key, cell] : grid.cells) {
                     const auto x = static_cast<int32_t>(key >> 32), y = static_cast<int32_t>(key & 0xffffffffu);
                     if (x < x0 || x > x1 || y < y0 || y > y1 || !wanted(Reach(x, y, size))) continue;
-                    for (Collider2D* collider : cell)
+                    for (ColliderPlacement2D* collider : cell)
                         if (!visit(*collider)) return;
                 }
                 continue;
@@ -98,7 +99,7 @@ private:
                 for (int32_t y = y0; y <= y1; ++y) {
                     auto found = grid.cells.find(Key(x, y));
                     if (found == grid.cells.end() || !wanted(Reach(x, y, size))) continue;
-                    for (Collider2D* collider : found->second)
+                    for (ColliderPlacement2D* collider : found->second)
                         if (!visit(*collider)) return;
                 }
         }

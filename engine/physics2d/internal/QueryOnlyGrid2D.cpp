@@ -1,4 +1,4 @@
-#include "engine/physics2d/QueryOnlyGrid2D.h"
+#include "engine/physics2d/internal/QueryOnlyGrid2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ int32_t QueryOnlyGrid2D::CellIndex(float coordinate, float cellSize) {
     return static_cast<int32_t>(std::clamp(std::floor(static_cast<double>(coordinate) / cellSize), -limit, limit));
 }
 
-int QueryOnlyGrid2D::Insert(const b2AABB& box, Collider2D& collider) {
+int QueryOnlyGrid2D::Insert(const b2AABB& box, ColliderPlacement2D& collider) {
     const int level = LevelFor(box);
     Level& grid = _levels[level];
     const float size = CellSize(level);
@@ -27,7 +27,7 @@ int QueryOnlyGrid2D::Insert(const b2AABB& box, Collider2D& collider) {
     return level;
 }
 
-void QueryOnlyGrid2D::Remove(int level, const b2AABB& box, Collider2D& collider) {
+void QueryOnlyGrid2D::Remove(int level, const b2AABB& box, ColliderPlacement2D& collider) {
     Level& grid = _levels[level];
     const float size = CellSize(level);
     auto found = grid.cells.find(Key(CellIndex(box.lowerBound.x, size), CellIndex(box.lowerBound.y, size)));

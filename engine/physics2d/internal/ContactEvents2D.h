@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
 #include <box2d/b2_world_callbacks.h>
@@ -13,6 +15,7 @@
 #include "engine/physics2d/ContactPairIndex.h"
 
 class Collider2D;
+struct ColliderPlacement2D;
 class Component;
 class GameObject;
 
@@ -44,13 +47,14 @@ public:
 
 private:
     const Box2DUnits* _units = nullptr;  // the world's
+    // In scene units.
     struct FirstTouch {
-        std::array<b2Vec2, 2> points{};
+        std::array<glm::vec2, 2> points{};
         std::array<float, 2> separations{};
         int pointCount = 0;
-        b2Vec2 normal{0.0f, 0.0f};  // from a to b
-        b2Vec2 velocityA{0.0f, 0.0f};
-        b2Vec2 velocityB{0.0f, 0.0f};
+        glm::vec2 normal{0.0f};  // from a to b
+        glm::vec2 velocityA{0.0f};
+        glm::vec2 velocityB{0.0f};
     };
     struct Pair {
         uint64_t key = 0;
@@ -64,7 +68,7 @@ private:
     };
 
     static uint64_t Key(const b2Contact& contact);
-    uint32_t MakePair(uint64_t key, Collider2D& a, Collider2D& b);
+    uint32_t MakePair(uint64_t key, const ColliderPlacement2D& a, const ColliderPlacement2D& b);
     void FreePair(uint32_t slot);
     void Queue(uint32_t slot);
     // The queue names pairs by slot, which stays theirs until they are freed. Callbacks never add
