@@ -27,17 +27,23 @@ public:
     }
 
     void Remove(T& item) {
-        int32_t& index = _indexOf(item);
-        if (index < 0) return;
-        _slots[index] = nullptr;
-        index = -1;
-        ++_holes;
+        if (!Contains(item)) return;
+        Release(item);
         if (_walking > 0) return;
         while (!_slots.empty() && !_slots.back()) {
             _slots.pop_back();
             --_holes;
         }
         CompactIfSparse();
+    }
+
+    // Leaves the hole for the owner to close: for a list its owner walks by index, from outside.
+    void Release(T& item) {
+        int32_t& index = _indexOf(item);
+        if (index < 0) return;
+        _slots[index] = nullptr;
+        index = -1;
+        ++_holes;
     }
 
     template <class F>

@@ -1,17 +1,18 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OrderedSlotList.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SortingLayer.h"
+
+int32_t& RendererRegistryIndex::operator()(Renderer& renderer) const { return renderer._registryIndex; }
 
 namespace {
 
 // Removal leaves a hole; holes are squeezed out at the start of a frame, keeping the order, so
-// renderers that overlap at the same sorting keep their stacking when others disappear.
-struct Registry {
-    std::vector<Renderer*> items;
-    size_t holes = 0;
-};
+// renderers that overlap at the same sorting keep their stacking when others disappear, and the
+// frame's walk over the list never sees it move.
+using Registry = OrderedSlotList<Renderer, RendererRegistryIndex>;
 
 Registry& TheRegistry() {
     static Registry registry;
@@ -95,37 +96,12 @@ void Renderer::Gather(RenderQueue& queue) {
     kept.sortingOrder = sortingOrder;
 }
 
-void Renderer::OnEnable() {
-    if (_registryIndex >= 0) return;
-    Registry& registry = TheRegistry();
-    _registryIndex = static_cast<int32_t>(registry.items.size());
-    registry.items.push_back(this);
-}
+void Renderer::OnEnable() { TheRegistry().Add(*this); }
 
-void Renderer::OnDisable() {
-    if (_registryIndex < 0) return;
-    Registry& registry = TheRegistry();
-    registry.items[_registryIndex] = nullptr;
-    ++registry.holes;
-    _registryIndex = -1;
-}
+void Renderer::OnDisable() { TheRegistry().Release(*this); }
 
-const std::vector<Renderer*>& Renderer::registered() { return TheRegistry().items; }
+const std::vector<Renderer*>& Renderer::registered() { return TheRegistry().slots(); }
 
-void Renderer::CompactRegistry() {
-    Registry& registry = TheRegistry();
-    if (registry.holes == 0) return;
-    size_t kept = 0;
-    for (Renderer* renderer : registry.items) {
-        if (!renderer) continue;
-        renderer->_registryIndex = static_cast<int32_t>(kept);
-        registry.items[kept++] = renderer;
-    }
-    registry.items.resize(kept);
-    registry.holes = 0;
-}
+void Renderer::CompactRegistry() { TheRegistry().Compact(); }
 
-void Renderer::CompactRegistryIfSparse() {
-    const Registry& registry = TheRegistry();
-    if (registry.holes > 0 && registry.holes * 2 >= registry.items.size()) CompactRegistry();
-}
+void Renderer::CompactRegistryIfSparse() { TheRegistry().CompactIfSparse(); }

@@ -13,6 +13,13 @@
 // the render system's list when enabled and leaves it when disabled, so the frame never scans
 // objects that draw nothing. Drawing order among transparent renderers: sorting layer, then
 // `sortingOrder`, then far to near.
+class Renderer;
+
+// Where a renderer keeps its place in the list of renderers to draw.
+struct RendererRegistryIndex {
+    int32_t& operator()(Renderer& renderer) const;
+};
+
 class Renderer : public Component {
 public:
     ~Renderer() override;
@@ -68,6 +75,7 @@ protected:
     BatchKey KeyFor(const Material& material, const Texture2D* texture, MeshKind mesh) const;
 
 private:
+    friend struct RendererRegistryIndex;
     std::shared_ptr<Material> _material;
     KeptInstances _kept;
     uint32_t _lookVersion = 0;

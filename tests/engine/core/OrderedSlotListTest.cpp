@@ -94,3 +94,18 @@ TEST(OrderedSlotListTest, MovePlacesAMemberAmongTheOthersAndClamps) {
     list.Move(b, 0);  // not a member: nothing happens
     ExpectConsistent(list, {&a, &c, &d});
 }
+
+// A list walked by index from outside (the renderers a frame gathers) must not move under the
+// walk: a released member leaves its hole until the owner closes it.
+TEST(OrderedSlotListTest, ReleaseLeavesEveryOtherMemberInPlaceUntilCompacted) {
+    Item a{1}, b{2}, c{3};
+    List list;
+    for (Item* item : {&a, &b, &c}) list.Add(*item);
+    list.Release(a);
+    list.Release(c);
+    EXPECT_EQ(list.slots(), (std::vector<Item*>{nullptr, &b, nullptr}));
+    EXPECT_EQ(b.index, 1);
+    list.CompactIfSparse();
+    ExpectConsistent(list, {&b});
+    EXPECT_EQ(list.slots().size(), 1u);
+}
