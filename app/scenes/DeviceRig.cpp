@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kFpsScreenOrder = 90;  // above the play screens, below popups; under the gear
-
 void RegisterKinds() {
     SettingsAssets::RegisterKind<PerformanceSettings>();
     SettingsAssets::RegisterKind<GameQualityProfile>();
@@ -31,12 +29,12 @@ void BuildDeviceServices() {
         ->AddComponent<PerformanceManager>(SettingsAssets::Load<PerformanceSettings>("PerformanceSettings"));
 }
 
-void BuildDeviceRig() {
+void BuildDeviceRig(int fpsScreenOrder) {
     RegisterKinds();
     GameObject::Create("GameQualityManager")
         ->AddComponent<GameQualityManager>(SettingsAssets::Load<GameQualityProfile>("MediumQualityProfile"),
                                            SettingsAssets::Load<GameQualityProfile>("LowQualityProfile"));
-    Canvas* screen = ScreenWidgets::MakeScreen("FPS", kFpsScreenOrder);
+    Canvas* screen = ScreenWidgets::MakeScreen("FPS", fpsScreenOrder);
     RectTransform* corner = ScreenWidgets::Place("FPSText", screen->transform(), {0.0f, 1.0f}, {200, 70}, {40, -330});
     ScreenWidgets::AddText(*corner, "", 48.0f, Color::white(), TextAnchor::UpperLeft)->SetShadow({0, 0, 0, 0.6f}, {0, -3});
     corner->gameObject().AddComponent<FPSDisplayer>();

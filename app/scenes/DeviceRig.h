@@ -4,5 +4,5 @@
 void BuildDeviceServices();
 
 // What every playable scene adds for them: the quality profiles it applies and, in development
-// builds, the frame-rate readout in a corner.
-void BuildDeviceRig();
+// builds, the frame-rate readout in a corner, on a screen of that sorting order.
+void BuildDeviceRig(int fpsScreenOrder);

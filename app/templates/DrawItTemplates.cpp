@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/scenes/DrawItScene/DrawItScene.h"
+#include "app/scenes/DrawItScene/DrawItSceneLayout.h"
 #include "app/scenes/FontTheme.h"
 #include "bridge/DrawItBridgeSettings.h"
 #include "bridge/NormalizedColorData.h"

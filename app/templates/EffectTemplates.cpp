@@ -1,19 +1,18 @@
 #include "app/templates/EffectTemplates.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "app/templates/PlayLayers.h"
+#include "app/scenes/GameScene/GameSceneLayout.h"
 #include "app/templates/WeaponTemplates.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
-#include "game/play/TemplateCatalog.h"
 
 namespace {
 
-struct Look {
+using Order = GameSceneLayout::Order;
+
+struct FlameLook {
     Color start;
     Color end;
     float speed;  // for the blowtorch's reach; shorter flames blow slower, so they end where they burn
@@ -27,7 +26,7 @@ ParticleSystem* AddSystem(GameObject& object, int order) {
 
 // A cone blows along its +z; a quarter turn about Y lays that along the muzzle's X, where the
 // flame does its damage, and its spread across the muzzle's Z, the flame's width.
-GameObject* Flame(const Look& look, float reach, int order) {
+GameObject* Flame(const FlameLook& look, float reach, int order) {
     GameObject* object = GameObject::Create("Flame");
     object->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     ParticleSystem* flame = AddSystem(*object, order);
@@ -54,36 +53,25 @@ std::shared_ptr<Material> SquareBits() {
     return bits;
 }
 
-struct BurstLook {
-    Color color;
-    float speed;
-    float duration;  // of the emission; bits live on after it
-    float rate;
-    float size;
-    float lifetime;
-};
-
-GameObject* Burst(const char* name, const BurstLook& look, const std::shared_ptr<Material>& bits) {
+GameObject* Burst(const char* name, const EffectTemplates::BurstLook& look) {
     GameObject* object = GameObject::Create(name);
-    ParticleSystem* burst = AddSystem(*object, PlayLayers::FlameOrder);
-    object->GetComponent<ParticleSystemRenderer>()->SetSharedMaterial(bits);
-    burst->main.loop = false;
-    burst->main.duration = look.duration;
-    burst->main.startLifetime = look.lifetime;
-    burst->main.startLifetimeRandom = 0.4f;
-    burst->main.startSpeed = look.speed;
-    burst->main.startSize = look.size;
-    burst->main.startSizeRandom = 0.4f;
-    burst->main.startColor = look.color;
-    burst->main.startRotationRandom = 180.0f;
-    burst->main.gravityModifier = 0.6f;
-    burst->main.simulationSpace = ParticleSystemSimulationSpace::World;
-    burst->emission.rateOverTime = look.rate;
-    burst->shape.shape = ParticleShape::Circle;
-    burst->shape.radius = 0.2f;
-    burst->overLifetime.endSize = 0.5f;
-    burst->overLifetime.endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    EffectTemplates::AddBurst(*object, look);
     return object;
+}
+
+// Solid bits that fall as they fly.
+EffectTemplates::BurstLook Shards(Color color, float speed, float duration, float rate, float size, float lifetime,
+                                  std::shared_ptr<Material> bits) {
+    return {.start = color, .speed = speed, .size = size, .sizeRandom = 0.4f, .duration = duration, .rate = rate,
+            .lifetime = lifetime, .lifetimeRandom = 0.4f, .rotationRandom = 180.0f, .gravity = 0.6f,
+            .worldSpace = true, .radius = 0.2f, .endSize = 0.5f, .order = Order::Flame, .material = std::move(bits)};
+}
+
+// Smoke and sparks: a puff that swells as it fades.
+EffectTemplates::BurstLook Puff(Color start, Color end, float speed, float size, int count) {
+    return {.start = start, .end = end, .speed = speed, .size = size, .sizeRandom = 0.5f,
+            .rate = static_cast<float>(count) / 0.15f, .maxParticles = count, .lifetime = 0.8f,
+            .lifetimeRandom = 0.4f, .rotationRandom = 180.0f, .endSize = 1.8f, .order = Order::Flame, .material = {}};
 }
 
 // The victory screen's shade dims the world behind it: the confetti is bright, plenty and slow to fade.
@@ -92,17 +80,52 @@ GameObject* Victory(const std::shared_ptr<Material>& bits) {
     const Color confetti[] = {{1.0f, 0.85f, 0.2f, 1.0f}, {0.3f, 0.85f, 1.0f, 1.0f}, {1.0f, 0.35f, 0.6f, 1.0f},
                               {0.45f, 1.0f, 0.45f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
     for (const Color& color : confetti) {
-        GameObject* part = Burst("Confetti", {color, 10.0f, 0.6f, 110.0f, 0.32f, 1.8f}, bits);
+        GameObject* part = Burst("Confetti", Shards(color, 10.0f, 0.6f, 110.0f, 0.32f, 1.8f, bits));
         part->transform().SetParent(&root->transform(), false);
     }
     return root;
 }
 
+// Unit-sized: the bomb scales it to its explosion radius.
+GameObject* Explosion() {
+    GameObject* root = Burst("BombExplosionEffect", Puff({1.0f, 0.85f, 0.3f, 1.0f}, {0.9f, 0.2f, 0.05f, 0.0f}, 1.1f, 0.25f, 70));
+    GameObject* smoke = Burst("Smoke", Puff({0.35f, 0.33f, 0.38f, 0.8f}, {0.2f, 0.2f, 0.22f, 0.0f}, 0.6f, 0.3f, 30));
+    smoke->transform().SetParent(&root->transform(), false);
+    smoke->transform().SetLocalPosition({0.0f, 0.0f, 0.1f});
+    return root;
+}
+
 }  // namespace
 
-void EffectTemplates::Register() {
-    const Look ordinary{{1.0f, 0.85f, 0.3f, 0.9f}, {1.0f, 0.25f, 0.05f, 0.0f}, 6.5f, 0.7f};
-    const Look strong{{0.75f, 0.9f, 1.0f, 0.95f}, {0.35f, 0.3f, 1.0f, 0.0f}, 7.0f, 0.75f};
+ParticleSystem* EffectTemplates::AddBurst(GameObject& object, const BurstLook& look) {
+    ParticleSystem* burst = AddSystem(object, look.order);
+    if (look.material) object.GetComponent<ParticleSystemRenderer>()->SetSharedMaterial(look.material);
+    burst->main.playOnAwake = look.playOnAwake;
+    burst->main.loop = false;
+    burst->main.duration = look.duration;
+    burst->main.startLifetime = look.lifetime;
+    burst->main.startLifetimeRandom = look.lifetimeRandom;
+    burst->main.startSpeed = look.speed;
+    burst->main.startSize = look.size;
+    burst->main.startSizeRandom = look.sizeRandom;
+    burst->main.startColor = look.start;
+    burst->main.startRotationRandom = look.rotationRandom;
+    burst->main.gravityModifier = look.gravity;
+    burst->main.maxParticles = look.maxParticles;
+    burst->main.simulationSpace =
+        look.worldSpace ? ParticleSystemSimulationSpace::World : ParticleSystemSimulationSpace::Local;
+    burst->emission.rateOverTime = look.rate;
+    burst->shape.shape = ParticleShape::Circle;
+    burst->shape.radius = look.radius;
+    burst->overLifetime.endSize = look.endSize;
+    burst->overLifetime.endColor = look.end;
+    return burst;
+}
+
+std::vector<std::pair<std::string, Template<GameObject>>> EffectTemplates::Named() {
+    std::vector<std::pair<std::string, Template<GameObject>>> named;
+    const FlameLook ordinary{{1.0f, 0.85f, 0.3f, 0.9f}, {1.0f, 0.25f, 0.05f, 0.0f}, 6.5f, 0.7f};
+    const FlameLook strong{{0.75f, 0.9f, 1.0f, 0.95f}, {0.35f, 0.3f, 1.0f, 0.0f}, 7.0f, 0.75f};
     const struct {
         const char* ordinary;
         const char* strong;
@@ -111,12 +134,17 @@ void EffectTemplates::Register() {
                   {"ShortFlameEffect", "ShortStrongFlameEffect", WeaponTemplates::WheelOfFireFlameLength}};
     for (const auto& flame : flames) {
         const float reach = flame.reach;
-        TemplateCatalog::Register(flame.ordinary, [=] { return Flame(ordinary, reach, PlayLayers::FlameOrder); });
-        TemplateCatalog::Register(flame.strong, [=] { return Flame(strong, reach, PlayLayers::FlameOrder + 1); });
+        named.emplace_back(flame.ordinary, [=] { return Flame(ordinary, reach, Order::Flame); });
+        named.emplace_back(flame.strong, [=] { return Flame(strong, reach, Order::StrongFlame); });
     }
     const std::shared_ptr<Material> bits = SquareBits();
-    TemplateCatalog::Register("HardTargetDestroyEffect", [bits] {
-        return Burst("HardTargetDestroyEffect", {{0.85f, 0.8f, 0.75f, 1.0f}, 2.5f, 0.12f, 120.0f, 0.25f, 0.9f}, bits);
+    named.emplace_back("HardTargetDestroyEffect", [bits] {
+        return Burst("HardTargetDestroyEffect", Shards({0.85f, 0.8f, 0.75f, 1.0f}, 2.5f, 0.12f, 120.0f, 0.25f, 0.9f, bits));
     });
-    TemplateCatalog::Register("VictoryEffect", [bits] { return Victory(bits); });
+    named.emplace_back("VictoryEffect", [bits] { return Victory(bits); });
+    named.emplace_back("BombExplosionEffect", [] { return Explosion(); });
+    named.emplace_back("BombLostEffect", [] {
+        return Burst("BombLostEffect", Puff({0.8f, 0.8f, 0.85f, 0.9f}, {0.5f, 0.5f, 0.55f, 0.0f}, 1.2f, 0.18f, 16));
+    });
+    return named;
 }

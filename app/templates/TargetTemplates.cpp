@@ -1,5 +1,6 @@
 #include "app/templates/TargetTemplates.h"
 
+#include "app/scenes/GameScene/GameSceneLayout.h"
 #include "app/templates/PlayLayers.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -32,7 +33,7 @@ Template<FluidParticle> TargetTemplates::Fluid(float dropSize) {
         object->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
         auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->SetSprite(sprite);
-        renderer->sortingOrder = PlayLayers::FluidOrder;
+        renderer->sortingOrder = GameSceneLayout::Order::Fluid;
         auto* fluid = object->AddComponent<FluidParticle>();
         fluid->SetSpriteRenderer(renderer);
         return fluid;

@@ -1,13 +1,12 @@
 #include "app/templates/WeaponTemplates.h"
 
-#include "app/templates/PlayLayers.h"
+#include "app/scenes/GameScene/GameSceneLayout.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/play/Blowtorch.h"
 #include "game/play/Gun.h"
 #include "game/play/IKJoint.h"
-#include "game/play/TemplateCatalog.h"
 #include "game/play/WheelOfFire.h"
 
 namespace {
@@ -50,7 +49,7 @@ struct GunShape {
 Gun* BuildGun(Transform* pivot, float yaw, const GunShape& shape, LayerMask targetLayer) {
     Transform* gunTransform = Child(pivot, "Gun", glm::vec3(0.0f), {0.0f, yaw, 0.0f});
     Gun* gun = gunTransform->gameObject().AddComponent<Gun>();
-    SpriteRenderer* body = SpriteChild(gunTransform, "GunSprite", shape.sprite, PlayLayers::WeaponOrder,
+    SpriteRenderer* body = SpriteChild(gunTransform, "GunSprite", shape.sprite, GameSceneLayout::Order::Weapon,
                                        {0.0f, 0.0f, shape.spriteCentre}, glm::vec3(shape.spriteScale));
     Transform* muzzle = Child(gunTransform, "Muzzle", {0.0f, 0.0f, shape.muzzle}, kAlongFlame,
                               {1.0f, 1.0f, shape.flameWidth});
@@ -83,7 +82,7 @@ WheelOfFire* BuildWheelOfFire(LayerMask targetLayer, const std::shared_ptr<Sprit
     GameObject* root = GameObject::Create("WheelOfFire");
     auto* wheel = root->AddComponent<WheelOfFire>();
     Transform* pivot = Child(&root->transform(), "Pivot");
-    SpriteRenderer* disc = SpriteChild(pivot, "Wheel", wheelSprite, PlayLayers::WheelOrder, glm::vec3(0.0f),
+    SpriteRenderer* disc = SpriteChild(pivot, "Wheel", wheelSprite, GameSceneLayout::Order::Wheel, glm::vec3(0.0f),
                                        glm::vec3(1.4f));
     std::vector<Gun*> guns;
     for (int k = 0; k < 4; ++k) guns.push_back(BuildGun(pivot, 90.0f * k, nozzle, targetLayer));
@@ -95,17 +94,16 @@ WheelOfFire* BuildWheelOfFire(LayerMask targetLayer, const std::shared_ptr<Sprit
 }  // namespace
 
 // The skins put their own sprites on at the weapon's start; these are what shows before.
-void WeaponTemplates::Register(LayerMask targetLayer) {
+std::vector<std::pair<std::string, Template<GameObject>>> WeaponTemplates::Named(LayerMask targetLayer) {
     const GunShape torch{LoadSprite("sprites/weapons/blowtorch_regular"), 0.55f, 1.0f, 1.15f,
                          BlowtorchFlameLength, 1.2f};
-    TemplateCatalog::Register("Blowtorch",
-                              [targetLayer, torch] { return &BuildBlowtorch(targetLayer, torch)->gameObject(); });
     const GunShape nozzle{LoadSprite("sprites/weapons/wheeloffire_gun_regular"), 0.95f, 1.1f, 1.3f,
                           WheelOfFireFlameLength, 0.8f};
     auto wheelSprite = LoadSprite("sprites/weapons/wheeloffire_regular");
-    TemplateCatalog::Register("WheelOfFire", [targetLayer, wheelSprite, nozzle] {
-        return &BuildWheelOfFire(targetLayer, wheelSprite, nozzle)->gameObject();
-    });
+    return {{"Blowtorch", [targetLayer, torch] { return &BuildBlowtorch(targetLayer, torch)->gameObject(); }},
+            {"WheelOfFire", [targetLayer, wheelSprite, nozzle] {
+                 return &BuildWheelOfFire(targetLayer, wheelSprite, nozzle)->gameObject();
+             }}};
 }
 
 Template<IKJoint> WeaponTemplates::JointAndArm() {
@@ -115,11 +113,11 @@ Template<IKJoint> WeaponTemplates::JointAndArm() {
         GameObject* root = GameObject::Create("Joint");
         auto* joint = root->AddComponent<IKJoint>();
         SpriteRenderer* knuckle = SpriteChild(&root->transform(), "JointSprite", knuckleSprite,
-                                              PlayLayers::JointOrder, glm::vec3(0.0f), glm::vec3(2.2f));
+                                              GameSceneLayout::Order::Joint, glm::vec3(0.0f), glm::vec3(2.2f));
         Transform* armRoot = Child(&root->transform(), "Arm");
         const float thickness = 2.2f;
         SpriteRenderer* segment = SpriteChild(armRoot, "ArmSprite", segmentSprite,
-                                              PlayLayers::ArmOrder, {ArmSegmentLength * 0.5f, 0.0f, 0.0f},
+                                              GameSceneLayout::Order::Arm, {ArmSegmentLength * 0.5f, 0.0f, 0.0f},
                                               {ArmSegmentLength / 1.28f, thickness, 1.0f});
         Transform* socket = Child(armRoot, "NextJointSocket", {ArmSegmentLength, 0.0f, 0.0f});
         joint->SetParts({.arm = &armRoot->gameObject(),

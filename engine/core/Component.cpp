@@ -8,8 +8,8 @@ Component::~Component() {
     for (int32_t index : _hookIndex) registered |= index >= 0;
     if (registered) {
         if (Engine* engine = Engine::Current()) {
-            for (int slot = 0; slot < 3; ++slot) engine->hookList(slot).Remove(this);
-            engine->CancelStart(this);
+            for (HookSlot slot : {HookSlot::Update, HookSlot::FixedUpdate, HookSlot::LateUpdate, HookSlot::Start})
+                engine->hookList(slot).Remove(*this);
         }
     }
 }
@@ -64,11 +64,11 @@ void Component::RefreshHooks() {
 }
 
 void Component::SetHookRegistered(uint8_t hook, bool registered) {
-    const int slot = hook == HookUpdate ? 0 : hook == HookFixedUpdate ? 1 : 2;
-    if (registered == (_hookIndex[slot] >= 0)) return;  // most calls change nothing
+    const HookSlot slot = hook == HookUpdate ? HookSlot::Update : hook == HookFixedUpdate ? HookSlot::FixedUpdate : HookSlot::LateUpdate;
+    if (registered == (_hookIndex[static_cast<size_t>(slot)] >= 0)) return;  // most calls change nothing
     HookList& list = Engine::Current()->hookList(slot);
-    if (registered) list.Add(this);
-    else list.Remove(this);
+    if (registered) list.Add(*this);
+    else list.Remove(*this);
 }
 
 void Component::Wake(Component& component) {

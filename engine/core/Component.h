@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/HookList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 
@@ -92,7 +93,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class SceneManager;
-    friend class HookList;
+    friend struct HookIndex;
     friend class Engine;
 
     // First activation: Awake, then OnEnable and the hook lists.
@@ -112,7 +113,7 @@ private:
     bool _destroyedHooks = false;
     GameObject* _gameObject = nullptr;
     uint32_t _routineEpoch = 0;
-    int32_t _hookIndex[4] = {-1, -1, -1, -1};
+    int32_t _hookIndex[HookSlotCount] = {-1, -1, -1, -1};  // by HookSlot
 };
 
 template <class T>

@@ -90,7 +90,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     }
     {
         PhaseTimer timer(_profile, FrameProfile::Update);
-        _hookLists[0].ForEach([](Component& c) { c.Update(); });
+        hookList(HookSlot::Update).ForEach([](Component& c) { c.Update(); });
     }
     {
         PhaseTimer timer(_profile, FrameProfile::Routines);
@@ -99,7 +99,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     }
     {
         PhaseTimer timer(_profile, FrameProfile::LateUpdate);
-        _hookLists[2].ForEach([](Component& c) { c.LateUpdate(); });
+        hookList(HookSlot::LateUpdate).ForEach([](Component& c) { c.LateUpdate(); });
     }
     {
         PhaseTimer timer(_profile, FrameProfile::Render);
@@ -140,8 +140,9 @@ void Engine::AdvanceTime(float realDeltaSeconds) {
 }
 
 void Engine::RunStarts() {
-    _startList.ForEach([this](Component& component) {
-        _startList.Remove(&component);
+    HookList& starts = hookList(HookSlot::Start);
+    starts.ForEach([&starts](Component& component) {
+        starts.Remove(component);
         if (component._started) return;
         component._started = true;
         if (component._hooks & HookStart) component.Start();
@@ -156,7 +157,7 @@ void Engine::RunFixedSteps() {
         _fixedAccumulator -= step;
         Time::_fixedTime += step;
         Time::_inFixedStep = true;
-        _hookLists[1].ForEach([](Component& c) { c.FixedUpdate(); });
+        hookList(HookSlot::FixedUpdate).ForEach([](Component& c) { c.FixedUpdate(); });
         for (Scene* scene : _scenes->loadedScenes()) scene->FixedStepSystems(static_cast<float>(step));
         Time::_inFixedStep = false;
         ++steps;

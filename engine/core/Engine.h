@@ -60,7 +60,7 @@ public:
 
     SceneManager& scenes() { return *_scenes; }
     RoutineScheduler& routines() { return _routines; }
-    HookList& hookList(int slot) { return _hookLists[slot]; }
+    HookList& hookList(HookSlot slot) { return _hookLists[static_cast<size_t>(slot)]; }
 
     // Installs a system. One installed during a frame (from another system's phase, say) is
     // found at once but joins the phases at the end of that frame: the frame never walks a list
@@ -100,8 +100,8 @@ public:
     void EndWakeBatch();
     bool inWakeBatch() const { return _wakeBatchDepth > 0; }
     void QueueWake(Component* component);
-    void QueueStart(Component* component) { _startList.Add(component); }
-    void CancelStart(Component* component) { _startList.Remove(component); }
+    void QueueStart(Component* component) { hookList(HookSlot::Start).Add(*component); }
+    void CancelStart(Component* component) { hookList(HookSlot::Start).Remove(*component); }
 
     // Asks every component of every loaded scene to handle a pause or quit.
     void NotifyApplicationPause(bool paused);
@@ -119,8 +119,8 @@ private:
     EngineConfig _config;
     std::unique_ptr<SceneManager> _scenes;
     RoutineScheduler _routines;
-    std::array<HookList, 3> _hookLists{HookList(0), HookList(1), HookList(2)};
-    HookList _startList{3};
+    std::array<HookList, HookSlotCount> _hookLists{HookList({HookSlot::Update}), HookList({HookSlot::FixedUpdate}),
+                                                   HookList({HookSlot::LateUpdate}), HookList({HookSlot::Start})};
     // By index: a system may be added while the systems run (the UI's, when the first canvas
     // wakes inside a tween's callback), which would leave a range loop on a moved buffer.
     template <class F>

@@ -169,30 +169,17 @@ void Transform::DetachFromParent() {
         _parent = nullptr;
         return;
     }
-    ChildList& list = *_parent->_children;
-    list.slots[_childSlot] = nullptr;
-    ++list.holes;
-    while (!list.slots.empty() && !list.slots.back()) {
-        list.slots.pop_back();
-        --list.holes;
-    }
-    if (list.holes * 2 > list.slots.size()) _parent->CloseHoles();
+    _parent->_children->Remove(*this);
     _parent = nullptr;
-    _childSlot = -1;
 }
 
 void Transform::AddChild(Transform& child) {
     if (!_children) _children = std::make_unique<ChildList>();
-    child._childSlot = static_cast<int32_t>(_children->slots.size());
-    _children->slots.push_back(&child);
+    _children->Add(child);
 }
 
 void Transform::CloseHoles() const {
-    if (!_children || _children->holes == 0) return;
-    auto& slots = _children->slots;
-    std::erase(slots, nullptr);
-    for (size_t i = 0; i < slots.size(); ++i) slots[i]->_childSlot = static_cast<int32_t>(i);
-    _children->holes = 0;
+    if (_children) _children->Compact();
 }
 
 int Transform::GetSiblingIndex() const {
@@ -202,13 +189,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!_parent) return;
-    _parent->CloseHoles();
-    auto& siblings = _parent->_children->slots;
-    siblings.erase(siblings.begin() + _childSlot);
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-    siblings.insert(siblings.begin() + index, this);
-    for (size_t i = 0; i < siblings.size(); ++i) siblings[i]->_childSlot = static_cast<int32_t>(i);
+    if (_parent) _parent->_children->Move(*this, static_cast<size_t>(std::max(index, 0)));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -222,7 +203,7 @@ Transform* Transform::Find(std::string_view childName) const {
 const std::vector<Transform*>& Transform::children() const {
     static const std::vector<Transform*> none;
     CloseHoles();
-    return _children ? _children->slots : none;
+    return _children ? _children->slots() : none;
 }
 
 void Transform::AddWatcher(TransformWatcher* watcher) {
@@ -243,7 +224,7 @@ void Transform::RemoveWatcher(TransformWatcher* watcher) {
 
 void Transform::ForgetChildren() {
     if (!_children) return;
-    for (Transform* child : _children->slots)
+    for (Transform* child : _children->slots())
         if (child && child->_parent == this) {
             child->_parent = nullptr;
             child->_childSlot = -1;
@@ -259,6 +240,6 @@ void Transform::MarkChanged() {
     if (_moreWatchers)
         for (size_t i = 0; i < _moreWatchers->size(); ++i) (*_moreWatchers)[i]->OnTransformChanged(*this);
     if (_children)
-        for (Transform* child : _children->slots)
+        for (Transform* child : _children->slots())
             if (child) child->MarkChanged();
 }

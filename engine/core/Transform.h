@@ -8,6 +8,7 @@
 
 #include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
+#include "engine/core/OrderedSlotList.h"
 
 enum class Space { Self, World };
 
@@ -93,10 +94,10 @@ private:
     void AddChild(Transform& child);
     // A melted pixel leaves a hole in its picture's long child list; holes are closed in one
     // pass when the list is next read, or when they are half of it.
-    struct ChildList {
-        std::vector<Transform*> slots;
-        uint32_t holes = 0;
+    struct ChildSlot {
+        int32_t& operator()(Transform& child) const { return child._childSlot; }
     };
+    using ChildList = OrderedSlotList<Transform, ChildSlot>;
     void CloseHoles() const;
 
     uint64_t _changeStamp = ChangeStamp::Next();

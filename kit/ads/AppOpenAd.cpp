@@ -22,16 +22,12 @@ void AppOpenAd::LoadAppOpenAd() {
     FullScreenAd::Load(AdFormat::AppOpen, AdsKitSettings::Instance().AdMobAppOpenAdUnitId(),
                        [this, alive, post = Poster()](std::shared_ptr<FullScreenAd> ad, std::optional<AdNetworkSdk::AdError> sdkError) {
                            if (!alive.lock()) return;
-                           if (sdkError) {
-                               AdError error = AdError::FromLoadError(*sdkError);
-                               return post([this, error] { SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}}); });
-                           }
-                           {
+                           if (!sdkError) {
                                std::lock_guard lock(_adMutex);
                                _ad = std::move(ad);
                                _loadTime = _utcNow();
                            }
-                           post([this] { SubmitLoading({AdLoadingStatus::AdLoaded{}}); });
+                           ReportLoad(post, sdkError);
                        });
 }
 
@@ -47,30 +43,18 @@ void AppOpenAd::ClearAd() {
 }
 
 void AppOpenAd::AttachHandlers(FullScreenAd& ad) {
-    auto post = Poster();
-    FullScreenAd::Handlers on;
-    on.onClosed = [this, post] {
+    FullScreenAd::Handlers on = ShowHandlers([this] {
+        ClearAd();
+        LoadAppOpenAd();
+    });
+    // The ad is let go before the stream ends, so a listener asking again finds none.
+    on.onClosed = [this, post = Poster()] {
         post([this] {
             SubmitCurrent({Status::AdClosed{}});
             ClearAd();
             CompleteCurrent();
             LoadAppOpenAd();
         });
-    };
-    on.onFailedToShow = [this, post](const AdNetworkSdk::AdError& sdkError) {
-        AdError error = AdError::FromShowError(sdkError);
-        post([this, error] {
-            SubmitCurrent({Status::AdFailedToShow{error}});
-            CompleteCurrent();
-            ClearAd();
-            LoadAppOpenAd();
-        });
-    };
-    on.onOpening = [this, post] { post([this] { SubmitCurrent({Status::AdOpening{}}); }); };
-    on.onImpression = [this, post] { post([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
-    on.onPaid = [this, post](const AdNetworkSdk::AdValue& value) {
-        Status::PaidEvent paid{PrecisionTypeFrom(value.precision), value.valueMicros, value.currencyCode};
-        post([this, paid] { SubmitCurrent({paid}); });
     };
     ad.SetHandlers(std::move(on));
 }

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "kit/ads/AdError.h"
 #include "kit/ads/AdLoadingStatus.h"
 #include "kit/ads/MainThreadHandoff.h"
 #include "kit/ads/sdk/AdNetwork.h"
+#include "kit/ads/sdk/FullScreenAd.h"
 #include "kit/core/ISubject.h"
 #include "kit/core/PublishSubject.h"
 
@@ -65,6 +68,55 @@ protected:
             });
         });
     }
+    // The show's handlers every unit attaches alike: opening, impression and paid report on the
+    // show's stream; a failed show reports, ends the stream and calls `reload`. A unit sets its
+    // own close (and reward) handling on what this returns.
+    AdNetworkSdk::FullScreenAd::Handlers ShowHandlers(std::function<void()> reload) {
+        auto post = Poster();
+        AdNetworkSdk::FullScreenAd::Handlers on;
+        on.onOpening = [this, post] { post([this] { SubmitCurrent({typename StatusT::AdOpening{}}); }); };
+        on.onImpression = [this, post] { post([this] { SubmitCurrent({typename StatusT::AdRecordImpression{}}); }); };
+        on.onPaid = [this, post](const AdNetworkSdk::AdValue& value) {
+            typename StatusT::PaidEvent paid{PrecisionTypeFrom(value.precision), value.valueMicros, value.currencyCode};
+            post([this, paid] { SubmitCurrent({paid}); });
+        };
+        on.onFailedToShow = [this, post, reload = std::move(reload)](const AdNetworkSdk::AdError& sdkError) {
+            AdError error = AdError::FromShowError(sdkError);
+            post([this, error, reload] {
+                SubmitCurrent({typename StatusT::AdFailedToShow{error}});
+                CompleteCurrent();
+                reload();
+            });
+        };
+        return on;
+    }
+    // For a unit that loads through its own ad object: a load reports on the loading stream, and
+    // a failed one comes back later through `reload`.
+    void AddLoadHandlers(AdNetworkSdk::FullScreenAd::Handlers& on, std::function<void()> reload) {
+        auto post = Poster();
+        on.onLoaded = [this, post] {
+            post([this] {
+                LoadSucceeded();
+                SubmitLoading({AdLoadingStatus::AdLoaded{}});
+            });
+        };
+        on.onFailedToLoad = [this, post, reload = std::move(reload)](const AdNetworkSdk::AdError& sdkError) {
+            AdError error = AdError::FromLoadError(sdkError);
+            post([this, error, reload] {
+                SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}});
+                RetryLater(reload);
+            });
+        };
+    }
+    // For a unit that loads through the SDK's load call: what its callback reports, on the SDK's
+    // thread, through the `post` taken when the load started.
+    template <class Post>
+    void ReportLoad(const Post& post, const std::optional<AdNetworkSdk::AdError>& sdkError) {
+        if (!sdkError) return post([this] { SubmitLoading({AdLoadingStatus::AdLoaded{}}); });
+        AdError error = AdError::FromLoadError(*sdkError);
+        post([this, error] { SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}}); });
+    }
+
     // A load started for any other reason makes a pending retry moot.
     void LoadStarted() { ++_loadGeneration; }
     void LoadSucceeded() { _backoff.Reset(); }

@@ -27,38 +27,12 @@ void InterstitialAd::InitInterstitialAd() {
 }
 
 void InterstitialAd::AttachHandlers() {
-    auto post = Poster();
-    FullScreenAd::Handlers on;
-    on.onLoaded = [this, post] {
-        post([this] {
-            LoadSucceeded();
-            SubmitLoading({AdLoadingStatus::AdLoaded{}});
-        });
-    };
-    on.onFailedToLoad = [this, post](const AdNetworkSdk::AdError& sdkError) {
-        AdError error = AdError::FromLoadError(sdkError);
-        post([this, error] {
-            SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}});
-            RetryLater([this] { InitInterstitialAd(); });
-        });
-    };
-    on.onOpening = [this, post] { post([this] { SubmitCurrent({Status::AdOpening{}}); }); };
-    on.onImpression = [this, post] { post([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
-    on.onPaid = [this, post](const AdNetworkSdk::AdValue& value) {
-        Status::PaidEvent paid{PrecisionTypeFrom(value.precision), value.valueMicros, value.currencyCode};
-        post([this, paid] { SubmitCurrent({paid}); });
-    };
-    on.onClosed = [this, post] {
+    auto reload = [this] { InitInterstitialAd(); };
+    FullScreenAd::Handlers on = ShowHandlers(reload);
+    AddLoadHandlers(on, reload);
+    on.onClosed = [this, post = Poster()] {
         post([this] {
             SubmitCurrent({Status::AdClosed{}});
-            CompleteCurrent();
-            InitInterstitialAd();
-        });
-    };
-    on.onFailedToShow = [this, post](const AdNetworkSdk::AdError& sdkError) {
-        AdError error = AdError::FromShowError(sdkError);
-        post([this, error] {
-            SubmitCurrent({Status::AdFailedToShow{error}});
             CompleteCurrent();
             InitInterstitialAd();
         });

@@ -28,44 +28,20 @@ void RewardedAd::InitRewardedAd() {
 void RewardedAd::AttachHandlers() {
     auto alive = this->alive();
     auto post = Poster();
-    FullScreenAd::Handlers on;
-    on.onLoaded = [this, post] {
-        post([this] {
-            LoadSucceeded();
-            SubmitLoading({AdLoadingStatus::AdLoaded{}});
-        });
-    };
-    on.onFailedToLoad = [this, post](const AdNetworkSdk::AdError& sdkError) {
-        AdError error = AdError::FromLoadError(sdkError);
-        post([this, error] {
-            SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}});
-            RetryLater([this] { InitRewardedAd(); });
-        });
-    };
+    auto reload = [this] { InitRewardedAd(); };
+    FullScreenAd::Handlers on = ShowHandlers(reload);
+    AddLoadHandlers(on, reload);
     on.onOpening = [this, post, alive] {
         if (!alive.lock()) return;
         _reward.Clear();
         post([this] { SubmitCurrent({Status::AdOpening{}}); });
     };
-    on.onImpression = [this, post] { post([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
-    on.onPaid = [this, post](const AdNetworkSdk::AdValue& value) {
-        Status::PaidEvent paid{PrecisionTypeFrom(value.precision), value.valueMicros, value.currencyCode};
-        post([this, paid] { SubmitCurrent({paid}); });
-    };
-    on.onReward = [this, post, alive](const AdNetworkSdk::Reward& reward) {
+    on.onReward = [this, alive](const AdNetworkSdk::Reward& reward) {
         if (alive.lock()) _reward.Store({reward.type, reward.amount});
     };
     on.onClosed = [this, post, alive] {
         if (!alive.lock()) return;
         _reward.Closed([this, post] { post([this] { ResolveAdClosed(); }); });
-    };
-    on.onFailedToShow = [this, post](const AdNetworkSdk::AdError& sdkError) {
-        AdError error = AdError::FromShowError(sdkError);
-        post([this, error] {
-            SubmitCurrent({Status::AdFailedToShow{error}});
-            CompleteCurrent();
-            InitRewardedAd();
-        });
     };
     _ad->SetHandlers(std::move(on));
 }

@@ -29,35 +29,19 @@ void RewardedInterstitialAd::LoadRewardedInterstitialAd() {
     FullScreenAd::Load(AdFormat::RewardedInterstitial, unitId,
                        [this, alive, post = Poster()](std::shared_ptr<FullScreenAd> ad, std::optional<AdNetworkSdk::AdError> sdkError) {
                            if (!alive.lock()) return;
-                           if (sdkError) {
-                               AdError error = AdError::FromLoadError(*sdkError);
-                               return post([this, error] { SubmitLoading({AdLoadingStatus::AdFailedToLoad{error}}); });
-                           }
-                           AttachHandlers(*ad);
-                           {
+                           if (!sdkError) {
+                               AttachHandlers(*ad);
                                std::lock_guard lock(_adMutex);
                                _ad = std::move(ad);
                            }
-                           post([this] { SubmitLoading({AdLoadingStatus::AdLoaded{}}); });
+                           ReportLoad(post, sdkError);
                        });
 }
 
 void RewardedInterstitialAd::AttachHandlers(FullScreenAd& ad) {
     auto alive = this->alive();
     auto post = Poster();
-    FullScreenAd::Handlers on;
-    on.onPaid = [this, post](const AdNetworkSdk::AdValue& value) {
-        Status::PaidEvent paid{PrecisionTypeFrom(value.precision), value.valueMicros, value.currencyCode};
-        post([this, paid] { SubmitCurrent({paid}); });
-    };
-    on.onFailedToShow = [this, post](const AdNetworkSdk::AdError& sdkError) {
-        AdError error = AdError::FromShowError(sdkError);
-        post([this, error] {
-            SubmitCurrent({Status::AdFailedToShow{error}});
-            CompleteCurrent();
-            LoadRewardedInterstitialAd();
-        });
-    };
+    FullScreenAd::Handlers on = ShowHandlers([this] { LoadRewardedInterstitialAd(); });
     on.onOpening = [this, post, alive] {
         if (!alive.lock()) return;
         _reward.Clear();
@@ -67,7 +51,6 @@ void RewardedInterstitialAd::AttachHandlers(FullScreenAd& ad) {
         if (!alive.lock()) return;
         _reward.Closed([this, post] { post([this] { ResolveAdClosed(); }); });
     };
-    on.onImpression = [this, post] { post([this] { SubmitCurrent({Status::AdRecordImpression{}}); }); };
     ad.SetHandlers(std::move(on));
 }
 

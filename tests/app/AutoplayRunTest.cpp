@@ -202,4 +202,55 @@ TEST_F(AutoplayRunTest, TheBotPaintsInDrawItComesBackAndTheGalleryShowsItsTiles)
     SettingsAssets::Clear();
 }
 
+// At level 1 pictures 0 and 1 are open; with colour gathered and DrawIt seen, the first failure
+// sends the bot to the gallery. It paints the newest open picture that is not finished, and
+// with every open picture finished it does not go.
+TEST_F(AutoplayRunTest, FromTheGalleryTheBotPicksTheNewestUnfinishedPictureOrNone) {
+    struct Case {
+        bool firstFinished, secondFinished;
+        int picked;  // -1: none
+    };
+    for (const Case& c : {Case{true, true, -1}, Case{false, false, 1}, Case{false, true, 0}}) {
+        SCOPED_TRACE(c.picked);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Application::SetPersistentDataPath(dir);
+        Application::SetAssetsPath(MELTPAINT_SOURCE_DIR "/assets");
+        SettingsAssets::Clear();
+        PlayerPrefs::Open(dir);
+        PlayerPrefs::SetInt("LEVEL", 1);
+        PlayerPrefs::SetInt("DRAW_SCENE_ALREADY_SEEN", 1);
+        for (const char* colour : {"WHITE", "BLACK", "RED", "BLUE", "YELLOW", "VIOLET", "GREEN", "ORANGE"})
+            PlayerPrefs::SetInt(std::string("COLOR_QUANTITY_") + colour, 30);
+        const auto settings = SettingsAssets::Load<DrawItGameSettings>("DrawItGameSettings");
+        ASSERT_TRUE(settings && settings->Levels.size() >= 2);
+        DrawItDataPersistenceManager files(settings);
+        for (int i : {0, 1}) {
+            if (!(i == 0 ? c.firstFinished : c.secondFinished)) continue;
+            const DrawItLevelData& level = *settings->Levels[static_cast<size_t>(i)];
+            DrawItDataPersistenceManager::Board board;
+            for (int x = 0; x < level.Texture->width(); ++x)
+                for (int y = 0; y < level.Texture->height(); ++y)
+                    if (level.Texture->GetPixel(x, y).a > 0.0f) board.Add(std::to_string(x) + "_" + std::to_string(y), FloorData(true));
+            ASSERT_TRUE(files.SaveFloor(level.Id, board));
+        }
+        PlayerPrefs::Close();
+        SettingsAssets::Clear();
+
+        Run(3600);  // the first failure comes near frame 2050; an interstitial may hold it up
+        ASSERT_FALSE(Reported("gallery", "kind", "").empty()) << "the bot never opened the gallery";
+        std::vector<int> picks;
+        std::ifstream in(dir / "report.jsonl");
+        for (std::string line; std::getline(in, line);)
+            if (const auto json = nlohmann::json::parse(line); json["kind"] == "gallery" && json.contains("picked"))
+                picks.push_back(json["index"]);
+        if (c.picked < 0)
+            EXPECT_TRUE(picks.empty());
+        else
+            EXPECT_TRUE(!picks.empty() && picks.front() == c.picked) << (picks.empty() ? -1 : picks.front());
+        const auto scenes = Reported("scene", "name", "DrawItScene");
+        EXPECT_EQ(scenes.empty(), c.picked < 0);
+    }
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/scenes/DrawItScene/DrawItScene.h"
+#include "app/scenes/DrawItScene/DrawItSceneLayout.h"
 #include "app/scenes/FontTheme.h"
 #include "app/templates/DrawItTemplates.h"
 #include "drawit/DrawItPlayer.h"
@@ -132,7 +132,7 @@ TextMesh* BuildCounter(GameObject& character, const ResourceContainer& stack) {
 
 }  // namespace
 
-DrawItPlayer* BuildDrawItCharacter(std::shared_ptr<const DrawItGlyphs> glyphs) {
+DrawItPlayer* BuildDrawItCharacterRig(std::shared_ptr<const DrawItGlyphs> glyphs) {
     GameObject* character = GameObject::Create("Character");
     Transform& root = character->transform();
     auto* body = character->AddComponent<Rigidbody>();

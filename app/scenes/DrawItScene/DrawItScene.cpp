@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "app/scenes/DrawItScene/DrawItCharacterRig.h"
+#include "app/scenes/DrawItScene/DrawItSceneLayout.h"
 #include "app/scenes/DrawItScene/DrawItScreens.h"
 #include "app/templates/DrawItTemplates.h"
 #include "bridge/DrawItBridgeSettings.h"
@@ -126,7 +127,7 @@ void BuildDrawItScene(Scene& /*scene*/) {
 
     const auto glyphs = DrawItTemplates::BuildGlyphs(*bridgeSettings);
     DrawItLevelManager* levelManager = BuildLevelManager(glyphs);
-    DrawItPlayer* player = BuildDrawItCharacter(glyphs);
+    DrawItPlayer* player = BuildDrawItCharacterRig(glyphs);
     GameObject* cameraTarget = GameObject::Create("DrawItCameraTarget");
     cameraTarget->AddComponent<DrawItCameraTarget>();
     BuildCameraRig(cameraTarget->transform());

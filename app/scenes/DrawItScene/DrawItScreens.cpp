@@ -1,6 +1,6 @@
 #include "app/scenes/DrawItScene/DrawItScreens.h"
 
-#include "app/scenes/DrawItScene/DrawItScene.h"
+#include "app/scenes/DrawItScene/DrawItSceneLayout.h"
 #include "app/scenes/GameScene/GameScreens.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "drawit/DrawItDependencies.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/scenes/GameScene/CameraRig.h"
-#include "app/scenes/GameScene/GameScene.h"
+#include "app/scenes/GameScene/GameSceneLayout.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
@@ -17,12 +17,7 @@
 
 namespace {
 
-// Just behind the picture's own backdrop (-10), back to front, far from the camera in z too.
-constexpr int kSkyOrder = -16;
-constexpr int kGlowOrder = -15;
-constexpr int kStarsOrder = -14;
-constexpr int kFarHillsOrder = -13;
-constexpr int kNearHillsOrder = -12;
+using Order = GameSceneLayout::Order;
 
 const Color kSkyTop{0.08f, 0.08f, 0.17f, 1.0f};
 const Color kSkyBottom{0.36f, 0.22f, 0.42f, 1.0f};
@@ -50,7 +45,7 @@ void AddSprite(GameObject& object, const std::string& texture, float width, Colo
 // cut a good margin larger than the widest view, so the edges never show while the camera moves.
 void AddSky(glm::vec2 view, float viewSize) {
     GameObject* sky = Layer("BackdropSky", {view, 30.0f}, view, viewSize, 1.0f);
-    sky->AddComponent<WorldCanvasRenderer>()->sortingOrder = kSkyOrder;  // the canvas would add one at order 0
+    sky->AddComponent<WorldCanvasRenderer>()->sortingOrder = Order::Sky;  // the canvas would add one at order 0
     auto* canvas = sky->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::WorldSpace);
     const float height = viewSize * 2.0f * 1.3f;
@@ -60,7 +55,7 @@ void AddSky(glm::vec2 view, float viewSize) {
 
 }  // namespace
 
-void BackdropRig::Add() {
+void BuildBackdropRig() {
     using L = GameSceneLayout;
     using F = CameraRigFraming;
     // The menu's view of a picture filling its box: the layers stand where they are placed here
@@ -70,13 +65,13 @@ void BackdropRig::Add() {
     const float size = F::MenuSize;
     AddSky(view, size);
     AddSprite(*Layer("BackdropGlow", {0.0f, L::PictureBottom + 1.0f, 28.0f}, view, size, 0.7f), "sprites/drop",
-              22.0f, kGlow, kGlowOrder);
+              22.0f, kGlow, Order::Glow);
     AddSprite(*Layer("BackdropStars", {0.0f, L::PictureBottom + 12.0f, 26.0f}, view, size, 0.85f),
-              "backdrop/stars", 24.0f, kStars, kStarsOrder);
+              "backdrop/stars", 24.0f, kStars, Order::Stars);
     // Placed by their middles: the far crest rolls 2 units above the middle of its image, about
     // the picture's foot; the near one 6.6 units, behind the PLAY button and the converter.
     AddSprite(*Layer("BackdropFarHills", {0.0f, L::PictureBottom - 1.0f, 24.0f}, view, size, 0.5f),
-              "backdrop/hills_far", 40.0f, kFarHills, kFarHillsOrder);
+              "backdrop/hills_far", 40.0f, kFarHills, Order::FarHills);
     AddSprite(*Layer("BackdropNearHills", {0.0f, L::ConverterMouth + 3.5f - 6.6f, 22.0f}, view, size, 0.25f),
-              "backdrop/hills_near", 40.0f, kNearHills, kNearHillsOrder);
+              "backdrop/hills_near", 40.0f, kNearHills, Order::NearHills);
 }

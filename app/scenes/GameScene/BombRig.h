@@ -1,13 +1,11 @@
 #pragma once
 
-class Scene;
+class BombGenerator;
+class BombManager;
+class MainTargetGenerator;
 struct PicturePlacement;
 
-// The bombs of the melting scene: the static bombs' template on the scene's BombGenerator (moved
-// onto the picture's origin, as the bomb texture shares the picture's grid), the falling-bomb
-// template and the effects the settings name, and the BombManager with its lane above the picture.
-namespace BombRig {
-
-void Add(Scene& scene, const PicturePlacement& picture);
-
-}  // namespace BombRig
+// The bombs of the melting scene: the static bombs' generator moved onto the picture's main
+// generator (the bomb texture shares the picture's grid) with its bomb template, and the
+// BombManager with its lane above the picture. Returns the manager.
+BombManager* BuildBombRig(const PicturePlacement& picture, BombGenerator& generator, MainTargetGenerator& picturesMain);

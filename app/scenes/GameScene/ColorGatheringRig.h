@@ -5,8 +5,4 @@ class ResourceConverter;
 
 // The colour bridge of the melting scene: the row of colour containers, their drops and the
 // camera that shows them, and the converter that routes every caught drop to its container.
-namespace ColorGatheringRig {
-
-DrawItBridgeResourceConverter* Add(ResourceConverter* resourceConverter);
-
-}  // namespace ColorGatheringRig
+DrawItBridgeResourceConverter* BuildColorGatheringRig(ResourceConverter* resourceConverter);

@@ -7,19 +7,18 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/scenes/FontTheme.h"
-#include "app/scenes/GameScene/GameScene.h"
+#include "app/scenes/GameScene/GameSceneLayout.h"
+#include "app/templates/CoinTemplate.h"
+#include "app/templates/EffectTemplates.h"
 #include "app/templates/PlayLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
-#include "engine/tween/Tweens.h"
-#include "game/play/Coin.h"
 #include "game/play/FluidDestroyer.h"
 #include "game/play/FluidRenderer.h"
 #include "game/play/GasCylinder.h"
@@ -30,11 +29,8 @@ namespace {
 
 constexpr float kFluidFieldFinest = 0.025f;
 
-// In front of the picture, behind the arm.
-constexpr int kFluidSurfaceOrder = PlayLayers::FluidOrder;
-constexpr int kConverterOrder = 7;
-constexpr int kSignOrder = 8;
-constexpr int kCoinOrder = 30;
+using Order = GameSceneLayout::Order;
+
 // Nearly frictionless, so drops slide down the chutes rather than stick.
 const PhysicsMaterial2D kChuteMaterial{0.02f, 0.05f};
 // Drops that get this far past the screen's side are lost.
@@ -43,7 +39,7 @@ constexpr float kCatchAllMargin = 1.5f;
 constexpr float kScreenAspect = 9.0f / 16.0f;
 
 // Half the width a portrait screen shows around the picture: at least the picture itself.
-float HalfViewWidth(const ConverterRig::Layout& layout) {
+float HalfViewWidth(const ConverterRigShape& layout) {
     const float pictureHalf = (layout.pictureMax.x - layout.pictureMin.x) * 0.5f;
     return std::max(pictureHalf, -GameSceneLayout::ScreenBottom * kScreenAspect);
 }
@@ -80,7 +76,7 @@ GameObject* Chute(const char* name, glm::vec2 from, glm::vec2 to, float thicknes
     collider->SetSharedMaterial(kChuteMaterial);
     auto* quad = wall->AddComponent<MeshRenderer>(MeshKind::Quad);
     quad->material().SetColor(color);
-    quad->sortingOrder = kConverterOrder;
+    quad->sortingOrder = Order::Converter;
     return wall;
 }
 
@@ -91,43 +87,18 @@ void CatchAll(const char* name, glm::vec2 centre, glm::vec2 size) {
     object->AddComponent<FluidDestroyer>();
 }
 
-// A coin that hops up out of the converter and spins as it goes.
-Template<Coin> CoinTemplate() {
-    auto sprite = SpriteOfWidth("sprites/coin", 0.8f);
-    return Template<Coin>([sprite] {
-        GameObject* object = GameObject::Create("Coin");
-        AddSprite(*object, sprite, kCoinOrder);
-        Tweens::MoveY(object->transform(), 1.6f, 0.7f).SetEase(Ease::OutBack).SetRelative();
-        Tweens::Scale(object->transform(), 0.0f, 0.5f).SetDelay(1.2f).SetEase(Ease::InBack);
-        return object->AddComponent<Coin>();
-    });
-}
-
 ParticleSystem* Sparkles(GameObject& parent, Color color, float radius) {
     GameObject* object = Child("Sparkles", &parent.transform(), {0.0f, 0.0f, -0.2f});
-    object->AddComponent<ParticleSystemRenderer>()->sortingOrder = kCoinOrder;
-    auto* sparkles = object->AddComponent<ParticleSystem>();
-    sparkles->main.playOnAwake = false;
-    sparkles->main.loop = false;
-    sparkles->main.duration = 0.3f;
-    sparkles->main.startLifetime = 0.7f;
-    sparkles->main.startSpeed = 2.5f;
-    sparkles->main.startSize = 0.2f;
-    sparkles->main.startColor = color;
-    sparkles->main.gravityModifier = 0.5f;
-    sparkles->main.simulationSpace = ParticleSystemSimulationSpace::World;
-    sparkles->emission.rateOverTime = 120.0f;
-    sparkles->shape.shape = ParticleShape::Circle;
-    sparkles->shape.radius = radius;
-    sparkles->overLifetime.endSize = 0.2f;
-    sparkles->overLifetime.endColor = Color(1, 1, 1, 0);
-    return sparkles;
+    return EffectTemplates::AddBurst(*object, {.start = color, .speed = 2.5f, .size = 0.2f, .duration = 0.3f,
+                                               .rate = 120.0f, .lifetime = 0.7f, .gravity = 0.5f, .worldSpace = true,
+                                               .playOnAwake = false, .radius = radius, .endSize = 0.2f,
+                                               .order = Order::Coin, .material = {}});
 }
 
 ResourceConverter* Converter(glm::vec2 mouth, float width, float height) {
     GameObject* root = GameObject::Create("ResourceConverter");
     root->transform().SetPosition(glm::vec3(mouth.x, mouth.y - height * 0.5f, 0.0f));
-    SpriteRenderer* look = AddSprite(*root, SpriteOfWidth("sprites/converter", width), kConverterOrder);
+    SpriteRenderer* look = AddSprite(*root, SpriteOfWidth("sprites/converter", width), Order::Converter);
     look->drawMode = SpriteDrawMode::Sliced;
     look->SetSize({width, height});
     // The trigger fills the hopper, so a drop counts as soon as it passes the rim.
@@ -138,14 +109,14 @@ ResourceConverter* Converter(glm::vec2 mouth, float width, float height) {
 
     GameObject* spawn = Child("CoinSpawnPoint", &root->transform(), {0.0f, height * 0.3f, -1.0f});
     GameObject* sign = Child("MultiplierSign", &root->transform(), {width * 0.5f - 0.9f, -height * 0.1f, -0.3f});
-    auto* signSprite = AddSprite(*sign, SpriteOfWidth("sprites/multiplier_sign", 1.3f), kSignOrder);
+    auto* signSprite = AddSprite(*sign, SpriteOfWidth("sprites/multiplier_sign", 1.3f), Order::Sign);
     auto* text = Child("Text", &sign->transform(), {0.0f, 0.0f, -0.05f})->AddComponent<TextMesh>();
     text->font = &FontTheme::For(TextRole::Display);
     text->fontSize = 0.55f;
     text->color = Color::white();
     text->outlineColor = Color(0.1f, 0.15f, 0.35f, 1.0f);
     text->outlineWidth = 0.12f;
-    text->sortingOrder = kSignOrder + 1;
+    text->sortingOrder = Order::SignText;
 
     auto* converter = root->AddComponent<ResourceConverter>();
     converter->SetParts({CoinTemplate(), {&spawn->transform()}, signSprite, text,
@@ -159,16 +130,16 @@ void Tank(glm::vec2 base) {
     auto sprite = SpriteOfWidth("sprites/gas_cylinder", 1.0f);
     // The tank grows from its foot.
     GameObject* look = Child("Look", &tank->transform(), {0.0f, sprite->size().y * 0.5f, 0.0f});
-    AddSprite(*look, sprite, kConverterOrder);
+    AddSprite(*look, sprite, Order::Converter);
     auto* cylinder = tank->AddComponent<GasCylinder>();
     cylinder->SetParticleSystem(Sparkles(*look, Color(1.0f, 0.55f, 0.2f, 1.0f), 0.4f));
 }
 
-void Surface(const ConverterRig::Layout& layout, float bottom) {
+void Surface(const ConverterRigShape& layout, float bottom) {
     GameObject* object = GameObject::Create("FluidSurface");
     object->transform().SetPosition({0.0f, 0.0f, -0.1f});
     auto* quad = object->AddComponent<MeshRenderer>(MeshKind::Quad);
-    quad->sortingOrder = kFluidSurfaceOrder;
+    quad->sortingOrder = Order::Fluid;
     auto* surface = object->AddComponent<FluidRenderer>();
     surface->SetMeshRenderer(quad);
     surface->SetDropLayer(PlayLayers::Fluid);
@@ -201,7 +172,7 @@ void Floor(glm::vec2 centre, float width) {
 
 }  // namespace
 
-ResourceConverter* ConverterRig::Add(Scene& /*scene*/, const Layout& layout) {
+ResourceConverter* BuildConverterRig(const ConverterRigShape& layout) {
     const float left = layout.pictureMin.x;
     const float right = layout.pictureMax.x;
     const float centre = (left + right) * 0.5f;

@@ -3,15 +3,10 @@
 #include <glm/vec2.hpp>
 
 class ResourceConverter;
-class Scene;
 
-// The bottom of the melting scene: the converter that turns fluid into coins, the chutes that
-// guide the falling drops into it, catch-alls for drops that miss, the floor falling bombs are
-// lost on, the fuel tank and the fluid surface.
-namespace ConverterRig {
-
-// Where things go, from the picture's frame: the picture spans `pictureMin`..`pictureMax`.
-struct Layout {
+// Where the bottom of the melting scene goes, from the picture's frame: the picture spans
+// `pictureMin`..`pictureMax`.
+struct ConverterRigShape {
     glm::vec2 pictureMin{-4.0f, 0.0f};
     glm::vec2 pictureMax{4.0f, 8.0f};
     float converterDrop = 5.0f;  // from the picture's bottom edge down to the converter's mouth
@@ -19,7 +14,7 @@ struct Layout {
     float dropSize = 0.2f;       // world size of one drop
 };
 
-// Builds it all below the picture framed by `layout`; returns the converter.
-ResourceConverter* Add(Scene& scene, const Layout& layout = {});
-
-}  // namespace ConverterRig
+// The bottom of the melting scene: the converter that turns fluid into coins, the chutes that
+// guide the falling drops into it, catch-alls for drops that miss, the floor falling bombs are
+// lost on, the fuel tank and the fluid surface. Returns the converter.
+ResourceConverter* BuildConverterRig(const ConverterRigShape& shape);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/GameScene/GameSceneLayout.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "bridge/DrawItBridgeLevelCell.h"
 #include "bridge/DrawItBridgeLevelFailedSkinUI.h"
@@ -72,7 +73,7 @@ DrawItBridgeLevelCell* BuildCell() {
 }  // namespace
 
 void GalleryScreens::BuildGallery() {
-    Canvas* screen = W::MakeScreen("Gallery", 40);
+    Canvas* screen = W::MakeScreen("Gallery", GameSceneLayout::Screen::Gallery);
     Transform& t = screen->transform();
     W::AddShape(*W::Fill("Backdrop", t), {0.16f, 0.18f, 0.32f, 0.97f}, 0.0f);
     Text* title = W::AddText(*W::Place("Title", t, kTop, {900, 160}, {0, -150}), "GALLERY", 104.0f);

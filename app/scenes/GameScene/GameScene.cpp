@@ -7,18 +7,18 @@
 #include "app/scenes/DeviceRig.h"
 #include "app/scenes/GameScene/GalleryScreens.h"
 #include "app/scenes/GameScene/ConverterRig.h"
+#include "app/scenes/GameScene/GameSceneLayout.h"
 #include "app/scenes/GameScene/GameScreens.h"
 #include "app/scenes/GameScene/PictureRig.h"
 #include "app/scenes/GameScene/PlayerRig.h"
 #include "app/scenes/ScreenWidgets.h"
-#include "app/scenes/GameScene/SkinScreens.h"
+#include "app/templates/SkinUnlockedPanelTemplate.h"
 #include "drawit/DrawItDataPersistenceManager.h"
 #include "drawit/DrawItGameSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "app/templates/EffectTemplates.h"
+#include "app/templates/MeltingTemplates.h"
 #include "app/templates/PlayLayers.h"
-#include "app/templates/WeaponTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -53,12 +53,6 @@ void BuildJoystick() {
     object->AddComponent<Joystick>()->SetHandleRange(110.0f);
 }
 
-void RegisterTemplates() {
-    PlayLayers::Define();
-    WeaponTemplates::Register(1u << PlayLayers::Target);
-    EffectTemplates::Register();
-}
-
 // What keeps the content from being played even from its shipped copies (an --assets folder
 // without pictures, say), or nothing.
 std::string ContentProblem(const GameSettings* game, const LevelSettings* levels, const DebugSettings* debug,
@@ -70,7 +64,7 @@ std::string ContentProblem(const GameSettings* game, const LevelSettings* levels
 
 void BuildContentErrorScreen(const std::string& problem) {
     Debug::LogError("the game cannot start: " + problem + " (assets folder " + Application::assetsPath().string() + ")");
-    Canvas* screen = ScreenWidgets::MakeScreen("ContentError", 20);
+    Canvas* screen = ScreenWidgets::MakeScreen("ContentError", GameSceneLayout::Screen::ContentError);
     ScreenWidgets::AddGradient(*ScreenWidgets::Fill("Backdrop", screen->transform()), ScreenWidgets::Palette::dusk,
                                ScreenWidgets::Palette::ink);
     ScreenWidgets::AddText(*ScreenWidgets::Fill("Message", screen->transform(), 90.0f),
@@ -85,12 +79,13 @@ void BuildGameScene(Scene& scene) {
     auto gameSettings = SettingsAssets::Load<GameSettings>("GameSettings");
     auto levelSettings = SettingsAssets::Load<LevelSettings>("LevelSettings");
     auto debugSettings = SettingsAssets::Load<DebugSettings>("DebugSettings");
-    RegisterTemplates();
+    PlayLayers::Define();
     const auto level = levelSettings && debugSettings ? LevelShownBy(*levelSettings, *debugSettings) : nullptr;
     if (std::string problem = ContentProblem(gameSettings.get(), levelSettings.get(), debugSettings.get(), level.get());
         !problem.empty())
         return BuildContentErrorScreen(problem);
-    const PicturePlacement picture = PlacePicture(level.get(), *gameSettings);
+    const PicturePlacement picture = GameSceneLayout::PlacePicture(level.get(), *gameSettings);
+    MeltingTemplates::Register(picture.scale);
     // Whatever the picture's size, Box2D sees drops as large as a 64-pixel picture's (a quarter
     // metre), where its padding pairs each with few neighbours, and moving as far a step.
     scene.System<FluidPool>().SetGrain(picture.fluid);
@@ -111,19 +106,19 @@ void BuildGameScene(Scene& scene) {
     BuildCameraRig({.pictureCentre = {centre, 0.0f},
                     .victorySpawnPoint = {picture.origin + picture.size * glm::vec2(0.5f, 1.0f), -1.0f},
                     .pictureBounds = {picture.origin.x, picture.origin.y, picture.size.x, picture.size.y}});
-    BackdropRig::Add();  // after the cameras: it trails what they did this frame
+    BuildBackdropRig();  // after the cameras: it trails what they did this frame
     CreateWith<AchievementManager>("AchievementManager", SkinUnlockedPanelTemplate());
-    BuildPictureRig(picture);
-    CreateWith<BombGenerator>("BombGenerator");
-    ResourceConverter* converter = ConverterRig::Add(scene, {.pictureMin = picture.origin,
-                              .pictureMax = picture.origin + picture.size,
-                              .converterDrop = picture.origin.y - GameSceneLayout::ConverterMouth,
-                              .converterWidth = GameSceneLayout::PictureWidth + 0.5f,
-                              .dropSize = picture.fluid.dropSize});
-    ColorGatheringRig::Add(converter);
-    BombRig::Add(scene, picture);
+    const PictureRigParts pictureParts = BuildPictureRig(picture);
+    auto* bombs = CreateWith<BombGenerator>("BombGenerator");
+    ResourceConverter* converter = BuildConverterRig({.pictureMin = picture.origin,
+                                                      .pictureMax = picture.origin + picture.size,
+                                                      .converterDrop = picture.origin.y - GameSceneLayout::ConverterMouth,
+                                                      .converterWidth = GameSceneLayout::PictureWidth + 0.5f,
+                                                      .dropSize = picture.fluid.dropSize});
+    BuildColorGatheringRig(converter);
+    BuildBombRig(picture, *bombs, *pictureParts.main);
     BuildGameScreens(gameSettings.get());
     GalleryScreens::BuildGallery();
-    BuildDeviceRig();
+    BuildDeviceRig(GameSceneLayout::Screen::Fps);
     GameSounds::PlayMusic(GameSounds::MusicMelt);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/GameScene/GalleryScreens.h"
+#include "app/scenes/GameScene/GameSceneLayout.h"
 #include "app/scenes/ScreenWidgets.h"
 #include "app/scenes/GameScene/SkinScreens.h"
 #include "engine/anim/Animator.h"
@@ -48,6 +49,7 @@ namespace {
 
 using W = ScreenWidgets;
 using P = ScreenWidgets::Palette;
+using S = GameSceneLayout::Screen;
 
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
@@ -92,7 +94,7 @@ void Pulse(RectTransform& rect, float seconds, float amount) {
 // ---- play widgets ----
 
 Canvas* BuildCoins() {
-    Canvas* screen = W::MakeScreen("Coins", 13);
+    Canvas* screen = W::MakeScreen("Coins", S::Coins);
     // Wide enough for eight digits at full size, between the icon and the pill's round end.
     RectTransform* pill = W::Place("CoinsPill", screen->transform(), kTopRight, {440, 100}, {-28, -44});
     W::AddShape(*pill, {P::ink.r, P::ink.g, P::ink.b, 0.85f}, 50.0f);  // the count reads over a bright picture too
@@ -104,7 +106,7 @@ Canvas* BuildCoins() {
 }
 
 Canvas* BuildFuel() {
-    Canvas* screen = W::MakeScreen("Fuel", 12);
+    Canvas* screen = W::MakeScreen("Fuel", S::Fuel);
     RectTransform* row = W::Place("FuelRow", screen->transform(), kTopLeft, {520, 100}, {28, -44});
     W::AddImage(*W::Place("FuelIcon", row->transform(), {0.0f, 0.5f}, {104, 104}), "icons/perk_fuel");
     Image* bar = W::AddBar(*W::Place("FuelBar", row->transform(), {0.0f, 0.5f}, {330, 64}, {112, 0}), P::fuel);
@@ -116,7 +118,7 @@ Canvas* BuildFuel() {
 }
 
 Canvas* BuildProgress(ProgressUI*& progressUI) {
-    Canvas* screen = W::MakeScreen("Progress", 11);
+    Canvas* screen = W::MakeScreen("Progress", S::Progress);
     RectTransform* group = W::Place("ProgressGroup", screen->transform(), kTop, {680, 150}, {0, -170});
     Text* level = W::AddText(*W::Place("LevelText", group->transform(), kTop, {600, 70}), "", 54.0f);
     level->SetOutline(P::ink, 0.12f);
@@ -129,7 +131,7 @@ Canvas* BuildProgress(ProgressUI*& progressUI) {
 
 // Above the play widgets, below pause: the question has its own screen, as it stays over play.
 RestartQuestion* BuildRestartQuestion(Button*& yes) {
-    Canvas* screen = W::MakeScreen("RestartQuestion", 35);
+    Canvas* screen = W::MakeScreen("RestartQuestion", S::RestartQuestion);
     RectTransform* content = W::Fill("Content", screen->transform());
     Transform& t = content->transform();
     Shade(t);
@@ -146,7 +148,7 @@ RestartQuestion* BuildRestartQuestion(Button*& yes) {
 
 // The restart button asks first; the question's yes is what restarts.
 Canvas* BuildGame(Button*& restartYes) {
-    Canvas* screen = W::MakeScreen("Game", 10);
+    Canvas* screen = W::MakeScreen("Game", S::Game);
     Button* restart = W::MakeIconButton("RestartButton", screen->transform(), kTopLeft, 116, {28, -170},
                                         "ui/icon_retry", {0.0f, 0.0f, 0.0f, 0.35f});
     Ref<RestartQuestion> question(BuildRestartQuestion(restartYes));
@@ -172,7 +174,7 @@ void BuildFirstRunHint(Transform& screen) {
 // The joystick lives on the input screen, so it is there exactly when the screen is. One the
 // scene already made is taken over rather than doubled.
 Canvas* BuildInput() {
-    Canvas* screen = W::MakeScreen("Input", 0);
+    Canvas* screen = W::MakeScreen("Input", S::Input);
     GameObject* joystick = nullptr;
     for (const auto& object : screen->gameObject().scene()->objects())
         if (object->IsAlive() && object->CompareTag(InputManager::JoystickTag) && object->GetComponent<Joystick>())
@@ -188,7 +190,7 @@ Canvas* BuildInput() {
 }
 
 Canvas* BuildLoading() {
-    Canvas* screen = W::MakeScreen("Loading", 40);
+    Canvas* screen = W::MakeScreen("Loading", S::Loading);
     W::AddGradient(*W::Fill("Backdrop", screen->transform()), P::dusk, P::ink);
     Title(screen->transform(), "MELTPAINT", {0, 120}, P::fuel, 140.0f);
     W::AddText(*W::Place("Hint", screen->transform(), kCentre, {800, 80}, {0, -40}), "Loading...", 56.0f, P::soft);
@@ -201,13 +203,14 @@ Canvas* BuildLoading() {
 UpgradableItemView ShopButtons(Transform& row, glm::vec2 anchor, glm::vec2 buttonPosition, glm::vec2 adsPosition) {
     UpgradableItemView view;
     view.button = W::MakeButton("BuyButton", row, anchor, {190, 96}, buttonPosition, P::play, "", 64.0f, false);
+    W::GreyWhenUnusable(*view.button, P::play);
     Transform& buy = view.button->transform();
     view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, {0.0f, 0.5f}, {64, 64}, {12, 4}), "sprites/coin");
     view.priceText = W::AddText(*W::Place("Price", buy, {1.0f, 0.5f}, {108, 70}, {-12, 4}), "", 50.0f, Color::white(),
                                 TextAnchor::MiddleRight);
-    // Over the dimmed buy button, which stays beneath it.
+    // Over the greyed buy button, which stays beneath it.
     view.levelMaxText = W::AddText(*W::Place("MaxLabel", row, anchor, {190, 96}, buttonPosition), "MAX", 56.0f,
-                                   P::soft);
+                                   Color::white());
     RectTransform* ads = W::Place("AdsView", row, anchor, {190, 80}, adsPosition);
     view.adsView = &ads->gameObject();
     W::AddImage(*ads, "ui/button", P::video, 32.0f);
@@ -339,7 +342,7 @@ struct MenuParts {
 
 MenuParts BuildMenu() {
     MenuParts menu;
-    menu.screen = W::MakeScreen("Menu", 20);
+    menu.screen = W::MakeScreen("Menu", S::Menu);
     Transform& t = menu.screen->transform();
     // The title sits on a plate of the backdrop's own dark, so that a long arm's flame, rising
     // past the jars, passes behind it rather than through the letters.
@@ -412,7 +415,7 @@ LinearRoulette* BuildRoulette(Transform& screen) {
 }
 
 Canvas* BuildLevelCompleted(Button*& standardButton) {
-    Canvas* screen = W::MakeScreen("LevelCompleted", 30);
+    Canvas* screen = W::MakeScreen("LevelCompleted", S::Result);
     Transform& t = screen->transform();
     Shade(t);
     auto* group = t.gameObject().AddComponent<CanvasGroup>();
@@ -481,7 +484,7 @@ FailureButtons FailureScreen(Transform& t, float buttonsY) {
 }
 
 Canvas* BuildLevelFailed() {
-    Canvas* screen = W::MakeScreen("LevelFailed", 30);
+    Canvas* screen = W::MakeScreen("LevelFailed", S::Result);
     W::AddImage(*W::Place("Empty", screen->transform(), kCentre, {340, 340}, {0, 230}), "ui/icon_fuel_warning");
     FailureButtons buttons = FailureScreen(screen->transform(), -160);
     OnClick(buttons.refuel, &GameManager::ContinueLevel);
@@ -491,7 +494,7 @@ Canvas* BuildLevelFailed() {
 }
 
 Canvas* BuildLevelFailedSkinProgress(Button*& retry, Button*& refuel, Image*& skinPicture) {
-    Canvas* screen = W::MakeScreen("LevelFailedSkinProgress", 30);
+    Canvas* screen = W::MakeScreen("LevelFailedSkinProgress", S::Result);
     Transform& t = screen->transform();
     FailureButtons buttons = FailureScreen(t, -240);
     RectTransform* card = W::Place("SkinProgress", t, kCentre, {720, 560}, {0, 200});
@@ -507,7 +510,7 @@ Canvas* BuildLevelFailedSkinProgress(Button*& retry, Button*& refuel, Image*& sk
 }
 
 Canvas* BuildLevelRestarted(LevelCoinsUI*& levelCoins) {
-    Canvas* screen = W::MakeScreen("LevelRestarted", 30);
+    Canvas* screen = W::MakeScreen("LevelRestarted", S::Result);
     Transform& t = screen->transform();
     Shade(t);
     Title(t, "RESTARTING...", {0, 260}, Color::white());
@@ -522,7 +525,7 @@ Canvas* BuildLevelRestarted(LevelCoinsUI*& levelCoins) {
 
 // Above the screens, below the shops' own popups; the note hides itself.
 void BuildVideoNotReadyToast() {
-    Canvas* screen = W::MakeScreen("VideoNotReady", 45);
+    Canvas* screen = W::MakeScreen("VideoNotReady", S::VideoNotReady);
     RectTransform* note = W::Place("Note", screen->transform(), kCentre, {900, 130}, {0, -520});
     W::AddShape(*note, {0.0f, 0.0f, 0.0f, 0.78f}, 65.0f);
     W::AddImage(*W::Place("VideoIcon", note->transform(), {0.0f, 0.5f}, {90, 90}, {30, 0}), "ui/icon_video");
@@ -549,7 +552,7 @@ SettingsPanel::Row SettingsRow(Transform& list, const std::string& label, const 
 
 // Above every screen, the pause screen included: it opens from there too.
 SettingsPanel* BuildSettings() {
-    Canvas* screen = W::MakeScreen("Settings", 55);
+    Canvas* screen = W::MakeScreen("Settings", S::Settings);
     RectTransform* content = W::Fill("Content", screen->transform());
     Shade(content->transform());
     RectTransform* panel = W::Place("SettingsPanel", content->transform(), kCentre, {900, 960}, {0, 0});
@@ -572,7 +575,7 @@ SettingsPanel* BuildSettings() {
 }
 
 void BuildPause(SettingsPanel* settings, std::function<const IPlayStatus*()> playStatus) {
-    Canvas* screen = W::MakeScreen("Pause", 50);
+    Canvas* screen = W::MakeScreen("Pause", S::Pause);
     RectTransform* content = W::Fill("Content", screen->transform());
     Transform& t = content->transform();
     Shade(t);

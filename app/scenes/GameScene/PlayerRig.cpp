@@ -3,8 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
-#include "app/scenes/GameScene/GameScene.h"
-#include "app/templates/PlayLayers.h"
+#include "app/scenes/GameScene/GameSceneLayout.h"
 #include "app/templates/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -33,12 +32,12 @@ void BuildArmBase(glm::vec3 position) {
     auto* renderer = base->AddComponent<SpriteRenderer>();
     renderer->SetSprite(Sprite::Create(Texture2D::LoadResource("sprites/arm_joint")));
     renderer->color = Color(0.55f, 0.58f, 0.68f, 1.0f);
-    renderer->sortingOrder = PlayLayers::JointOrder + 1;
+    renderer->sortingOrder = GameSceneLayout::Order::ArmBase;
 }
 
 }  // namespace
 
-void BuildPlayerRig() {
+Player* BuildPlayerRig() {
     const glm::vec3 base{GameSceneLayout::ArmBase, 0.0f};
     auto* target = GameObject::Create("PlayerTarget")->AddComponent<PlayerTarget>();
     target->transform().SetPosition(base);
@@ -47,8 +46,10 @@ void BuildPlayerRig() {
     managerObject->transform().SetRotation(ChainFrame());
     auto* manager = managerObject->AddComponent<IKManager>();
     manager->SetPlayerTarget(target);
-    GameObject* player = GameObject::Create("Player");
-    player->AddComponent<Player>()->SetParts(WeaponTemplates::JointAndArm(), manager);
-    player->AddComponent<FlameSound>();
+    GameObject* object = GameObject::Create("Player");
+    auto* player = object->AddComponent<Player>();
+    player->SetParts(WeaponTemplates::JointAndArm(), manager);
+    object->AddComponent<FlameSound>();
     BuildArmBase(base);
+    return player;
 }

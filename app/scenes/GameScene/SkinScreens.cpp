@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/ui/SkinPanelUI.h"
 #include "game/ui/SkinUI.h"
-#include "game/ui/SkinUnlockedPanelUI.h"
 
 namespace {
 
@@ -33,6 +32,7 @@ constexpr glm::vec2 kViewSize{960, 850};
 // towards the achievement that wins it.
 SkinUIView CardButton(Transform& card, SkinUIView view) {
     view.button = W::MakeButton("BuyButton", card, kBottom, {260, 120}, {0, 22}, P::play, "");
+    W::GreyWhenUnusable(*view.button, P::play);
     Transform& buy = view.button->transform();
     view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, kLeft, {62, 62}, {12, 4}), "sprites/coin");
     view.priceText = W::AddText(*W::Place("Price", buy, kRight, {166, 80}, {-14, 4}), "", 50.0f, Color::white(),
@@ -98,27 +98,4 @@ void FillSkinPanel(RectTransform& panel) {
     view.leftArrow = Arrow(panel.transform(), "LeftArrow", "ui/arrow_left", kLeft, -18);
     view.rightArrow = Arrow(panel.transform(), "RightArrow", "ui/arrow_right", kRight, 18);
     panel.gameObject().AddComponent<SkinPanelUI>(Template<SkinUI>(BuildSkinRow), view);
-}
-
-Template<SkinUnlockedPanelUI> SkinUnlockedPanelTemplate() {
-    return Template<SkinUnlockedPanelUI>([] {
-        Canvas* screen = W::MakeScreen("SkinUnlockedPanel", 50);
-        Transform& t = screen->transform();
-        W::AddShape(*W::Fill("Shade", t), P::shade, 0.0f);  // takes the presses meant for the menu
-        RectTransform* card = W::Place("Card", t, kCentre, {820, 1000}, {0, 60});
-        W::AddImage(*card, "ui/panel", P::paper, 44.0f);
-        Text* title = W::AddText(*W::Place("Title", card->transform(), kTop, {700, 120}, {0, -40}), "NEW SKIN!", 90.0f,
-                                 P::coin);
-        title->SetOutline(P::ink, 0.12f);
-        W::AddText(*W::Place("Caption", card->transform(), kTop, {700, 70}, {0, -160}), "You won it. Wear it now?",
-                   46.0f, P::muted);
-        Image* skin = W::AddImage(*W::Place("Skin", card->transform(), kCentre, {440, 440}, {0, 10}), "ui/lock");
-        skin->SetRaycastTarget(false);
-        Button* wear = W::MakeButton("SelectSkinButton", card->transform(), kBottom, {560, 160}, {0, 50}, P::play,
-                                     "WEAR IT", 80.0f);
-        wear->SetSubmitDefault(true);
-        Button* close = W::MakeIconButton("CloseButton", card->transform(), kTopRight, 110, {-20, -20},
-                                          "ui/icon_close", {0.0f, 0.0f, 0.0f, 0.0f});
-        return screen->gameObject().AddComponent<SkinUnlockedPanelUI>(skin, wear, close);
-    });
 }
