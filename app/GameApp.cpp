@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/GameSystems.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/Application.h"
@@ -14,19 +15,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
-#include "engine/platform/AudioSystem.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Reachability.h"
-#include "engine/platform/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/rig/VirtualCameraRegistry.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/UiSystem.h"
 #include "kit/ads/AdsKit.h"
-#include "kit/services/AnalyticsJournal.h"
 #include "kit/services/AnalyticsKit.h"
 #include "kit/services/GameAnalytics.h"
 
@@ -109,23 +103,16 @@ int GameApp::Run(const char* /*argv0*/) {
 // sound and the analytics journal have no phase; tweens run with the routines; the renderer draws
 // last, the UI over the world. Nothing else installs a system.
 RenderSystem& GameApp::InstallSystems(Engine& engine) {
-    WindowOptions window{.icon = "app/icon_128"};
-    if (int w = 0, h = 0; std::sscanf(_options.windowSize.c_str(), "%dx%d", &w, &h) == 2) window.width = w, window.height = h;
-    RenderSystem::Display display = RenderSystem::OpenDisplay(_options.headless, window);
-    const bool headless = !display.window;
-    Application::SetHeadless(headless);
-    if (display.window) {
-        auto& pump = engine.AddSystem<SdlEventPump>(*display.window);
-        // A bot or a screenshot run plays on whatever the desktop does with the window.
-        if (_options.autoplay || !_options.screenshot.empty()) pump.SetFollowsFocus(false);
-    }
-    engine.AddSystem<InputSystem>();
-    engine.AddSystem<UiSystem>();
-    engine.AddSystem<VirtualCameraRegistry>();
-    AudioSystem::Install(engine, headless);
-    TremoGameKit::Analytics::AnalyticsJournal::Install(engine, Application::persistentDataPath());
-    engine.AddSystem<TweenManager>();
-    return engine.AddSystem<RenderSystem>(std::move(display));
+    GameSystemsOptions options;
+    options.headless = _options.headless;
+    options.window.icon = "app/icon_128";
+    if (int w = 0, h = 0; std::sscanf(_options.windowSize.c_str(), "%dx%d", &w, &h) == 2)
+        options.window.width = w, options.window.height = h;
+    // A bot or a screenshot run plays on whatever the desktop does with the window.
+    options.followsFocus = !_options.autoplay && _options.screenshot.empty();
+    options.audio = true;
+    options.analyticsFolder = Application::persistentDataPath();
+    return InstallGameSystems(engine, options);
 }
 
 // The ads kit lives for the whole run, beside the boot scene's services. Its network counts

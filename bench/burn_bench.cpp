@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "app/GameSystems.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/Application.h"
@@ -85,11 +86,7 @@ Run Burn(int side) {
     Run run;
     {
         Engine engine(EngineConfig{.fixedFrameTime = kFrame});
-        InputSystem::Install(engine);  // the game's systems, in its order
-        engine.AddSystem<UiSystem>();
-        engine.AddSystem<VirtualCameraRegistry>();
-        TweenManager::Instance();
-        RenderSystem::Install(engine, true);
+        InstallGameSystems(engine, {});
         RegisterScenes(engine.scenes(), "GameScene");
         engine.scenes().LoadNow(0);
         InstallAutoplay(*engine.scenes().activeScene());

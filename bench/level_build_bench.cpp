@@ -30,6 +30,7 @@
 
 #include <unistd.h>
 
+#include "app/GameSystems.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -82,13 +83,10 @@ fs::path MakeAssets(const fs::path& root) {
     return root;
 }
 
-// The game's systems, in its order; the renderer last.
 RenderSystem& InstallSystems(Engine& engine, bool headless) {
-    InputSystem::Install(engine);
-    engine.AddSystem<UiSystem>();
-    engine.AddSystem<VirtualCameraRegistry>();
-    TweenManager::Instance();
-    return RenderSystem::Install(engine, headless);
+    GameSystemsOptions systems;
+    systems.headless = headless;
+    return InstallGameSystems(engine, systems);
 }
 
 std::string LevelName(const std::string& picture) { return "levels/Bench" + picture; }

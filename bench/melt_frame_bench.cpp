@@ -18,7 +18,9 @@
 #include <box2d/box2d.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/GameSystems.h"
 #include "app/scenes/Scenes.h"
+#include "bench/BenchSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -47,7 +49,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using BenchSupport::Clock;
+using BenchSupport::Median;
 
 constexpr int kPictureSide = 128;
 constexpr int kDrops = 3000;
@@ -58,19 +61,8 @@ constexpr int kRepetitions = 41;
 constexpr int kFramesPerRepetition = 5;
 
 // The shipped assets beside a folder holding the bench's picture.
-fs::path ShippedAssets() {
-    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::is_directory(exe / "assets") ? exe / "assets" : exe / ".." / ".." / "assets";
-}
-
 fs::path MakeAssets(const fs::path& root) {
-    const fs::path shipped = fs::canonical(ShippedAssets());
-    fs::remove_all(root);
-    fs::create_directories(root / "textures" / "bench");
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "textures") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(shipped / "textures"))
-        fs::create_directory_symlink(entry.path(), root / "textures" / entry.path().filename());
+    BenchSupport::LinkShippedAssets(root);
     Texture2D picture(kPictureSide, kPictureSide);
     for (int y = 0; y < kPictureSide; ++y)
         for (int x = 0; x < kPictureSide; ++x)
@@ -100,11 +92,7 @@ public:
         SettingsAssets::Provide("levels/Bench", {{"Texture", "bench/picture"}});
         SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Bench"}}});
         _engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kStep});
-        InputSystem::Install(*_engine);  // the game's systems, in its order
-        _engine->AddSystem<UiSystem>();
-        _engine->AddSystem<VirtualCameraRegistry>();
-        TweenManager::Instance();
-        RenderSystem::Install(*_engine, true);
+        InstallGameSystems(*_engine, {});
         RegisterScenes(_engine->scenes(), "GameScene");
         _engine->scenes().LoadNow(0);
         for (int i = 0; i < 100 && !InMenu(); ++i) Frame();
@@ -224,11 +212,6 @@ public:
     std::vector<b2Body*> _drops;
     float _putBackBelow = 0.0f;
 };
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 template <class F>
 double MillisecondsPerFrame(F&& frame) {

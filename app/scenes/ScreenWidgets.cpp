@@ -125,6 +125,15 @@ Button* ScreenWidgets::MakeIconButton(const std::string& name, Transform& parent
     return button;
 }
 
+void ScreenWidgets::GreyWhenUnusable(Button& button, Color fill) {
+    if (auto* image = button.GetComponent<Image>()) image->SetColor(Color::white());
+    Selectable::ColorBlock colors = button.colors();
+    colors.normal = fill;
+    colors.pressed = {fill.r * 0.78f, fill.g * 0.78f, fill.b * 0.78f, 1.0f};
+    colors.disabled = Palette::muted;
+    button.SetColors(colors);
+}
+
 void ScreenWidgets::AddSounds(Button& button, bool clickSound) {
     if (clickSound) button.onClick().Add([] { GameSounds::Play(GameSounds::Button); });
     button.onRefusedClick().Add([] { GameSounds::Play(GameSounds::Cant); });

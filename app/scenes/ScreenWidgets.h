@@ -70,6 +70,9 @@ public:
     static Button* MakeButton(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 size,
                               glm::vec2 position, Color color, const std::string& label, float fontSize = 64.0f,
                               bool clickSound = true);
+    // A buy button that turns grey while it cannot be used (out of reach, locked), instead of
+    // only dimming: the fill moves from the image to the button's tints.
+    static void GreyWhenUnusable(Button& button, Color fill);
     // A press clicks; a press on a button that cannot be used now says so.
     static void AddSounds(Button& button, bool clickSound = true);
     // A round icon button without a label.

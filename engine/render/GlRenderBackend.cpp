@@ -52,8 +52,8 @@ GLuint Compile(GLenum type, const std::string& source) {
 
 ProgramHandle Link(const std::string& defines) {
     const std::string header = "#version 330 core\n" + defines;
-    GLuint vs = Compile(GL_VERTEX_SHADER, header + GlShaderSource::kVertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, header + GlShaderSource::kFragment);
+    GLuint vs = Compile(GL_VERTEX_SHADER, header + "#define VERTEX\n" + GlShaderSource::kPreamble + GlShaderSource::kVertex);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, header + GlShaderSource::kPreamble + GlShaderSource::kFragment);
     ProgramHandle program;
     if (!vs || !fs) return program;
     program.id = glCreateProgram();
@@ -197,15 +197,21 @@ GLuint GlRenderBackend::State::Texture(Texture2D& texture) {
             glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0, format,
                          GL_UNSIGNED_BYTE, texture.data().data());
             entry.width = texture.width(), entry.height = texture.height();
-        } else {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), format, GL_UNSIGNED_BYTE,
-                            texture.data().data());
+        } else if (const Texture2D::Block block = texture.ChangedSince(entry.version); !block.empty()) {
+            // Only the rows and columns that changed: a picture melting a few cells a frame
+            // sends a few texels, not the whole picture.
+            const int bpp = alpha ? 1 : 4;
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, format, GL_UNSIGNED_BYTE,
+                            texture.data().data() + (static_cast<size_t>(block.y) * texture.width() + block.x) * bpp);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         }
         if (alpha) {
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};  // reads as white with alpha
             glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         }
         entry.version = texture.contentVersion();
+        texture.ForgetChanges();
     }
     const int filter = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     if (entry.filter != filter) {

@@ -4,13 +4,37 @@
 // (UNLIT, LIT, HEAT, TEXT, UI and TEXTURED).
 namespace GlShaderSource {
 
-inline constexpr const char* kVertex = R"(
+// What each program passes from its vertices to its fragments: both stages start with it, the
+// vertex stage with VERTEX defined.
+inline constexpr const char* kPreamble = R"(
 #if defined(TEXTURED) || defined(TEXT) || defined(UI)
 #define NEEDS_UV
 #endif
 #if defined(HEAT) || defined(TEXT) || defined(UI)
 #define NEEDS_EXTRA
 #endif
+#ifdef VERTEX
+#define VARYING out
+#else
+#define VARYING in
+#endif
+// Each program passes on only what its fragments read: a software rasteriser pays for every
+// interpolated value of every one of tens of thousands of small triangles.
+VARYING vec4 v_color;
+#ifdef NEEDS_UV
+VARYING vec2 v_uv;
+#endif
+#ifdef NEEDS_EXTRA
+VARYING vec4 v_color2;
+VARYING vec4 v_params;
+#endif
+#ifdef UI
+VARYING vec2 v_local;
+VARYING vec2 v_size;
+#endif
+)";
+
+inline constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -26,21 +50,6 @@ uniform mat4 u_viewProjection;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
-
-// Each program passes on only what its fragments read: a software rasteriser pays for every
-// interpolated value of every one of tens of thousands of small triangles.
-out vec4 v_color;
-#ifdef NEEDS_UV
-out vec2 v_uv;
-#endif
-#ifdef NEEDS_EXTRA
-out vec4 v_color2;
-out vec4 v_params;
-#endif
-#ifdef UI
-out vec2 v_local;
-out vec2 v_size;
-#endif
 
 void main() {
     vec4 p = vec4(a_position, 1.0);
@@ -73,25 +82,6 @@ void main() {
 )";
 
 inline constexpr const char* kFragment = R"(
-#if defined(TEXTURED) || defined(TEXT) || defined(UI)
-#define NEEDS_UV
-#endif
-#if defined(HEAT) || defined(TEXT) || defined(UI)
-#define NEEDS_EXTRA
-#endif
-in vec4 v_color;
-#ifdef NEEDS_UV
-in vec2 v_uv;
-#endif
-#ifdef NEEDS_EXTRA
-in vec4 v_color2;
-in vec4 v_params;
-#endif
-#ifdef UI
-in vec2 v_local;
-in vec2 v_size;
-#endif
-
 uniform sampler2D u_texture;
 uniform sampler2D u_glyphs;
 

@@ -54,13 +54,19 @@ Bounds TextMesh::bounds() const {
 void TextMesh::Collect(RenderQueue& queue) {
     if (text.empty()) return;
     const TextLayout& layout = LayoutText();
+    AddGlyphs(queue, layout, queue.WorldMatrix(transform()),
+              {sortingLayerID(), sortingOrder, color * sharedMaterial()->color(), outlineColor, outlineWidth});
+}
+
+void TextMesh::AddGlyphs(RenderQueue& queue, const TextLayout& layout, const glm::mat4& world, const GlyphStyle& style) {
     const std::shared_ptr<Texture2D>& atlas = Font::atlas();
-    const Material& mat = *sharedMaterial();
-    BatchKey key = KeyFor(mat, atlas.get(), MeshKind::Quad);
+    BatchKey key;
+    key.texture = atlas.get();
+    key.sortingLayer = style.sortingLayer;
+    key.sortingOrder = style.sortingOrder;
     key.program = Program::Text;
     key.blend = BlendMode::Alpha;
-    const glm::mat4 world = queue.WorldMatrix(transform());
-    const float outline = std::clamp(outlineWidth / Font::DistanceRange(), 0.0f, 0.95f) * 0.5f;
+    const float outline = std::clamp(style.outlineWidth / Font::DistanceRange(), 0.0f, 0.95f) * 0.5f;
     for (const GlyphQuad& g : layout.glyphs) {
         glm::mat4 m = world;
         const glm::vec2 c = g.quad.center();
@@ -69,8 +75,8 @@ void TextMesh::Collect(RenderQueue& queue) {
         m[1] *= g.quad.height;
         InstanceData& instance = queue.Add(key, atlas, glm::vec3(m[3]));
         instance.SetModel(m);
-        instance.SetColor(color * mat.color());
-        instance.SetColor2(outlineColor);
+        instance.SetColor(style.fill);
+        instance.SetColor2(style.outline);
         instance.SetUv(g.uv);
         instance.SetParams(0.0f, 0.0f, outline);
     }

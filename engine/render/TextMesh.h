@@ -25,6 +25,17 @@ public:
     Bounds bounds() const override;
     void Collect(RenderQueue& queue) override;
 
+    // How glyphs of text in the world are drawn: what this and text on world-space canvases share.
+    struct GlyphStyle {
+        int32_t sortingLayer = 0;
+        int32_t sortingOrder = 0;
+        Color fill = Color::white();
+        Color outline = Color::clear();
+        float outlineWidth = 0.0f;  // share of the em
+    };
+    // One instance a glyph of `layout`, whose plane `world` places in the scene.
+    static void AddGlyphs(RenderQueue& queue, const TextLayout& layout, const glm::mat4& world, const GlyphStyle& style);
+
 protected:
     Look CompareLook() override;
 

@@ -159,7 +159,40 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     for (size_t i = 0; i < colors.size(); ++i) _data[i] = colors[i].a;
 }
 
-void Texture2D::Apply() { ++_version; }
+void Texture2D::ChangedWhole() {
+    ++_version;
+    _blocksSince = _version;
+    _changed = {};
+}
+
+void Texture2D::Apply() { ChangedWhole(); }
+
+void Texture2D::Apply(int x, int y, int width, int height) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, _width), y1 = std::min(y + height, _height);
+    ++_version;
+    if (x1 <= x0 || y1 <= y0) return;
+    if (_changed.empty()) {
+        _changed = {x0, y0, x1 - x0, y1 - y0};
+        return;
+    }
+    const int cx1 = std::max(x1, _changed.x + _changed.width), cy1 = std::max(y1, _changed.y + _changed.height);
+    _changed.x = std::min(x0, _changed.x);
+    _changed.y = std::min(y0, _changed.y);
+    _changed.width = cx1 - _changed.x;
+    _changed.height = cy1 - _changed.y;
+}
+
+Texture2D::Block Texture2D::ChangedSince(uint32_t version) const {
+    if (version == _version) return {};
+    if (version >= _blocksSince && version < _version) return _changed;
+    return {0, 0, _width, _height};
+}
+
+void Texture2D::ForgetChanges() {
+    _blocksSince = _version;
+    _changed = {};
+}
 
 void Texture2D::Reinitialize(int width, int height) {
     if (width < 0 || height < 0) {
@@ -169,7 +202,7 @@ void Texture2D::Reinitialize(int width, int height) {
     _width = width;
     _height = height;
     _data.assign(static_cast<size_t>(width) * height * Bpp(), 0);
-    ++_version;
+    ChangedWhole();
 }
 
 std::shared_ptr<Texture2D> Texture2D::ResampledCopy(int width, int height) const {
@@ -189,7 +222,7 @@ void Texture2D::Resize(int width, int height) {
     _width = copy->_width;
     _height = copy->_height;
     _data = std::move(copy->_data);
-    ++_version;
+    ChangedWhole();
 }
 
 bool Texture2D::SaveToPng(const std::filesystem::path& path) const {

@@ -56,7 +56,21 @@ public:
 
     // Marks the pixels for upload before the next draw.
     void Apply();
+    // Marks only the block [x, x + width) × [y, y + height) changed (clipped to the texture):
+    // the next upload sends the blocks marked since the last one, joined, not the whole texture.
+    void Apply(int x, int y, int width, int height);
     uint32_t contentVersion() const { return _version; }
+
+    struct Block {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool empty() const { return width <= 0 || height <= 0; }
+        bool operator==(const Block&) const = default;
+    };
+    // What changed since the content of `version`: one block holding every change, the whole
+    // texture when `version` is older than what the blocks go back to, nothing when current.
+    Block ChangedSince(uint32_t version) const;
+    // Whoever uploaded the current content says so: later blocks start from here.
+    void ForgetChanges();
 
     // New size, all pixels cleared (a fresh texture of that size).
     void Reinitialize(int width, int height);
@@ -76,6 +90,7 @@ private:
     int Bpp() const { return _format == TextureFormat::RGBA32 ? 4 : 1; }
     bool Wrap(int& x, int& y) const;
     Color Texel(int x, int y) const;
+    void ChangedWhole();
 
     std::vector<uint8_t> _data;
     std::string _name;
@@ -83,5 +98,7 @@ private:
     int _height = 0;
     TextureFormat _format;
     uint32_t _version = 1;
+    uint32_t _blocksSince = 1;  // the version the changed block is counted from
+    Block _changed;
     bool _missing = false;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kBorder = 2;        // texels of edge around each texture: enough for bilinear reads
-constexpr int kMaxChanges = 2;    // after this many edits a texture draws alone: re-copying costs a page upload
+constexpr int kMaxChanges = 2;    // after this many edits a texture draws alone: each re-copy costs a copy and an upload
 
 // A single texel (the white of plain sprites) reads the same under any filter.
 bool AnyFilter(const Texture2D& texture) { return texture.width() == 1 && texture.height() == 1; }
@@ -105,7 +105,8 @@ void TextureAtlas::Copy(const Texture2D& texture, const Entry& entry, Texture2D&
             at[0] = c.r, at[1] = c.g, at[2] = c.b, at[3] = c.a;
         }
     }
-    page.Apply();
+    // Only the texture's place is sent again, not the whole page.
+    page.Apply(entry.x - kBorder, entry.y - kBorder, w + 2 * kBorder, h + 2 * kBorder);
 }
 
 // Entries of textures that no longer exist let go of their lifelines; their space stays used.

@@ -5,6 +5,7 @@
 
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/RectTransform.h"
 
@@ -85,25 +86,6 @@ void Text::DrawScreen(UiDrawList& list, const UiPaint& paint) {
 void Text::DrawWorld(RenderQueue& queue, const Renderer& owner, const UiPaint& paint) {
     if (_text.empty()) return;
     const TextLayout layout = font().Layout(_text, Settings(drawnFontSize()));
-    const std::shared_ptr<Texture2D>& atlas = Font::atlas();
-    BatchKey key;
-    key.texture = atlas.get();
-    key.sortingLayer = owner.sortingLayerID();
-    key.sortingOrder = owner.sortingOrder;
-    key.program = Program::Text;
-    const float outline = std::clamp(_outlineWidth / Font::DistanceRange(), 0.0f, 0.95f) * 0.5f;
-    const Color color = DrawColor(paint.alpha);
-    for (const GlyphQuad& g : layout.glyphs) {
-        glm::mat4 m = paint.toWorld;
-        const glm::vec2 c = g.quad.center();
-        m[3] += m[0] * c.x + m[1] * c.y;
-        m[0] *= g.quad.width;
-        m[1] *= g.quad.height;
-        InstanceData& instance = queue.Add(key, atlas, glm::vec3(m[3]));
-        instance.SetModel(m);
-        instance.SetColor(color);
-        instance.SetColor2(_outlineColor);
-        instance.SetUv(g.uv);
-        instance.SetParams(0.0f, 0.0f, outline);
-    }
+    TextMesh::AddGlyphs(queue, layout, paint.toWorld,
+                        {owner.sortingLayerID(), owner.sortingOrder, DrawColor(paint.alpha), _outlineColor, _outlineWidth});
 }

@@ -41,13 +41,17 @@ void CellCanvas::CopyPixels(const uint8_t* rgba) {
     std::memcpy(out, in, count * 4);
     for (size_t i = 0; i < count; ++i)
         if (in[i * 4 + 3] == 0) std::memset(out + i * 4, 0, 4);
-    _changed = true;
+    if (count > 0) Changed(0, count - 1);
 }
 
 void CellCanvas::Apply() {
     if (!_changed || !_texture) return;
+    const int texelsPerRow = _texture->width();
+    const int firstRow = static_cast<int>(_firstChanged / texelsPerRow), lastRow = static_cast<int>(_lastChanged / texelsPerRow);
+    _texture->Apply(0, firstRow, texelsPerRow, lastRow - firstRow + 1);
     _changed = false;
-    _texture->Apply();
+    _firstChanged = SIZE_MAX;
+    _lastChanged = 0;
 }
 
 void CellCanvas::PaintPattern(int x, int y, Color color) {
@@ -59,7 +63,8 @@ void CellCanvas::PaintPattern(int x, int y, Color color) {
             const uint32_t word = Pack(color * _pattern[static_cast<size_t>(j) * k + i]);
             if (std::memcmp(row + i * 4, &word, sizeof word) == 0) continue;
             std::memcpy(row + i * 4, &word, sizeof word);
-            _changed = true;
+            const size_t texel = static_cast<size_t>(row + i * 4 - _texels) / 4;
+            Changed(texel, texel);
         }
     }
 }

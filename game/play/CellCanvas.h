@@ -83,7 +83,13 @@ private:
         std::memcpy(&old, at, sizeof old);
         if (old == word) return;
         std::memcpy(at, &word, sizeof word);
+        Changed(texel, texel);
+    }
+    // The rows between the first and last texel changed are all that is uploaded.
+    void Changed(size_t first, size_t last) {
         _changed = true;
+        _firstChanged = std::min(_firstChanged, first);
+        _lastChanged = std::max(_lastChanged, last);
     }
     void PaintPattern(int x, int y, Color color);
 
@@ -95,4 +101,5 @@ private:
     size_t _height = 0;
     int _texelsPerCell = 1;
     bool _changed = false;
+    size_t _firstChanged = SIZE_MAX, _lastChanged = 0;  // texels, row by row
 };

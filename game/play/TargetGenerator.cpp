@@ -28,6 +28,9 @@ constexpr int kPreparedDrops = 512;
 
 bool OpaqueAt(const Texture2D& texture, int x, int y) {
     if (x < 0 || y < 0 || x >= texture.width() || y >= texture.height()) return false;
+    // The alpha byte itself when there is one: this runs four times for every cell.
+    if (texture.format() == TextureFormat::RGBA32)
+        return texture.data()[(static_cast<size_t>(y) * texture.width() + x) * 4 + 3] > 0;
     return texture.GetPixel(x, y).a > 0.0f;
 }
 
@@ -119,8 +122,8 @@ void TargetGenerator::Generate() {
         for (size_t i = 0; i < cells; ++i)
             if (_flags[i] & Made) _canvas.Paint(static_cast<int>(i % _width), static_cast<int>(i / _width), _originalColors[i]);
     if (_borderOnly)
-        for (int x = 0; x < _width; ++x)
-            for (int y = 0; y < _height; ++y)
+        for (int y = 0; y < _height; ++y)
+            for (int x = 0; x < _width; ++x)
                 if (HasTarget(x, y)) DisableColliderIfOnBorder(*texture, x, y);
     // A cell is drawn on the grid, untilted and unscaled; its six draws of noise (tilt and size)
     // are still taken from the shared generator, so that seeded runs keep their sequence.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameSystems.h"
 #include "bridge/DrawItBridgeCacheManager.h"
 #include "bridge/DrawItBridgeLevelCell.h"
 #include "bridge/DrawItBridgeLevelFailedUI.h"
@@ -241,11 +242,11 @@ protected:
     }
     void LaunchInWindow() {
         engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-        InputSystem::Install(*engine);  // the game's systems, in its order
-        engine->AddSystem<UiSystem>();
-        engine->AddSystem<VirtualCameraRegistry>();
-        TweenManager::Instance();
-        render = &RenderSystem::Install(*engine, false, WindowOptions{.vsync = false, .hidden = true});
+        GameSystemsOptions systems;
+        systems.headless = false;
+        systems.window = WindowOptions{.vsync = false, .hidden = true};
+        systems.followsFocus = false;
+        render = &InstallGameSystems(*engine, systems);
         RegisterScenes(engine->scenes(), "GameScene");
         engine->scenes().LoadNow(0);
         WaitForMenu();

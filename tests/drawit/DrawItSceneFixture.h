@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/GameSystems.h"
 #include "app/scenes/Scenes.h"
 #include "bridge/DrawItBridgeCacheManager.h"
 #include "bridge/NormalizedColorData.h"
@@ -79,11 +80,11 @@ protected:
         SettingsAssets::Provide("DrawItGameSettings", json);
         engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
         // As the game installs them, in frame order; the renderer last.
-        InputSystem::Install(*engine);
-        engine->AddSystem<UiSystem>();
-        engine->AddSystem<VirtualCameraRegistry>();
-        TweenManager::Instance();
-        render = &RenderSystem::Install(*engine, !inWindow, WindowOptions{.vsync = false, .hidden = true});
+        GameSystemsOptions systems;
+        systems.headless = !inWindow;
+        systems.window = WindowOptions{.vsync = false, .hidden = true};
+        systems.followsFocus = false;
+        render = &InstallGameSystems(*engine, systems);
         RegisterScenes(engine->scenes(), "DrawItScene");
         engine->scenes().LoadNow(0);
         Frames(3);

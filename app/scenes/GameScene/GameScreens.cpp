@@ -203,13 +203,14 @@ Canvas* BuildLoading() {
 UpgradableItemView ShopButtons(Transform& row, glm::vec2 anchor, glm::vec2 buttonPosition, glm::vec2 adsPosition) {
     UpgradableItemView view;
     view.button = W::MakeButton("BuyButton", row, anchor, {190, 96}, buttonPosition, P::play, "", 64.0f, false);
+    W::GreyWhenUnusable(*view.button, P::play);
     Transform& buy = view.button->transform();
     view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, {0.0f, 0.5f}, {64, 64}, {12, 4}), "sprites/coin");
     view.priceText = W::AddText(*W::Place("Price", buy, {1.0f, 0.5f}, {108, 70}, {-12, 4}), "", 50.0f, Color::white(),
                                 TextAnchor::MiddleRight);
-    // Over the dimmed buy button, which stays beneath it.
+    // Over the greyed buy button, which stays beneath it.
     view.levelMaxText = W::AddText(*W::Place("MaxLabel", row, anchor, {190, 96}, buttonPosition), "MAX", 56.0f,
-                                   P::soft);
+                                   Color::white());
     RectTransform* ads = W::Place("AdsView", row, anchor, {190, 80}, adsPosition);
     view.adsView = &ads->gameObject();
     W::AddImage(*ads, "ui/button", P::video, 32.0f);

@@ -32,6 +32,7 @@ constexpr glm::vec2 kViewSize{960, 850};
 // towards the achievement that wins it.
 SkinUIView CardButton(Transform& card, SkinUIView view) {
     view.button = W::MakeButton("BuyButton", card, kBottom, {260, 120}, {0, 22}, P::play, "");
+    W::GreyWhenUnusable(*view.button, P::play);
     Transform& buy = view.button->transform();
     view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, kLeft, {62, 62}, {12, 4}), "sprites/coin");
     view.priceText = W::AddText(*W::Place("Price", buy, kRight, {166, 80}, {-14, 4}), "", 50.0f, Color::white(),

@@ -1,3 +1,4 @@
+#include "app/GameSystems.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Reachability.h"
 #include "engine/render/Camera.h"
@@ -24,11 +25,7 @@ protected:
 TEST_F(OfflinePopupTest, StartingOfflineShowsThePopupAboveEveryScreen_OnlineNone) {
     Reachability::Force(false);
     engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-    InputSystem::Install(*engine);
-    engine->AddSystem<UiSystem>();
-    engine->AddSystem<VirtualCameraRegistry>();
-    TweenManager::Instance();
-    RenderSystem::Install(*engine, true);
+    InstallGameSystems(*engine, {});
     RegisterScenes(engine->scenes(), "GameScene");
     engine->scenes().LoadNow(0);
     Frames(1);

@@ -161,3 +161,56 @@ TEST_F(ScreenshotTest, DrawnFrameShowsWorldAndUiWherePlaced) {
     // Everything above the world is a handful of instanced calls.
     EXPECT_LE(render.stats().drawCalls, 8);
 }
+
+namespace {
+
+// A texture edited often draws on its own and is then sent to the graphics side by the block
+// that changed: the drawn picture must show that block new and every other texel as it was.
+TEST_F(ScreenshotTest, AnEditedBlockOfATextureShowsNewWhileTheRestStays) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display; run under xvfb-run";
+    WindowOptions options;
+    options.vsync = false;
+    RenderSystem& render = RenderSystem::Install(engine, false, options);
+    if (render.headless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened";
+    constexpr int kSide = 6;
+    auto texture = std::make_shared<Texture2D>(kSide, kSide);
+    texture->filterMode = FilterMode::Point;
+    auto colourOf = [](int x, int y, int edit) { return Color32(static_cast<uint8_t>(40 * x), static_cast<uint8_t>(40 * y), static_cast<uint8_t>(60 * edit), 255); };
+    auto paint = [&](int x0, int y0, int w, int h, int edit) {
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) texture->SetPixel(x, y, colourOf(x, y, edit));
+    };
+    paint(0, 0, kSide, kSide, 0);
+    texture->Apply();
+    Camera* camera = nullptr;
+    LoadScene([&](Scene&) {
+        camera = MakeCamera("Camera", true, 0, {0, 0, -10}, {0, 0, 0});
+        camera->orthographicSize = 2;
+        auto* sprite = GameObject::Create("Picture")->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(Sprite::Create(texture, kSide / 3.0f));  // 3 x 3 units
+    });
+    // Whole edits until the texture leaves the atlas, then edits of a block.
+    for (int edit = 1; edit <= 4; ++edit) {
+        paint(0, 0, kSide, kSide, edit);
+        texture->Apply();
+        Frames(1);
+    }
+    paint(1, 2, 3, 2, 4 + 1);
+    texture->Apply(1, 2, 3, 2);
+    Frames(1);
+    paint(4, 5, 1, 1, 4 + 2);
+    texture->Apply(4, 5, 1, 1);
+    Frames(1);
+    auto frame = render.CaptureFrame();
+    ASSERT_TRUE(frame);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const glm::vec3 at = camera->WorldToScreenPoint({-1.5f + 0.5f * (x + 0.5f), -1.5f + 0.5f * (y + 0.5f), 0});
+            const bool first = x >= 1 && x < 4 && y >= 2 && y < 4, second = x == 4 && y == 5;
+            const int edit = first ? 5 : second ? 6 : 4;
+            EXPECT_EQ(Color32(frame->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y))), colourOf(x, y, edit))
+                << "texel " << x << ", " << y;
+        }
+}
+
+}  // namespace

@@ -83,6 +83,40 @@ TEST_F(Texture2DTest, ResizeResamplesBilinearlyOrByNearestPixel) {
     EXPECT_EQ(blocky->width(), 2);  // the copy leaves the source alone
 }
 
+// An uploader that holds an older version learns the one block that covers every change since,
+// or the whole texture when its copy is older than the blocks go back.
+TEST_F(Texture2DTest, ChangedBlocksJoinUntilAnUploadAndAWholeChangeResetsThem) {
+    using Block = Texture2D::Block;
+    Texture2D texture(8, 8);
+    const Block whole{0, 0, 8, 8};
+    EXPECT_EQ(texture.ChangedSince(0), whole) << "never uploaded";
+    texture.ForgetChanges();
+    const uint32_t uploaded = texture.contentVersion();
+    EXPECT_TRUE(texture.ChangedSince(uploaded).empty());
+    texture.Apply(1, 1, 2, 2);
+    EXPECT_EQ(texture.ChangedSince(uploaded), (Block{1, 1, 2, 2}));
+    const uint32_t between = texture.contentVersion();
+    texture.Apply(5, 0, 1, 1);
+    EXPECT_EQ(texture.ChangedSince(uploaded), (Block{1, 0, 5, 3})) << "joined";
+    EXPECT_EQ(texture.ChangedSince(between), (Block{1, 0, 5, 3})) << "a newer copy gets at least what changed";
+    EXPECT_EQ(texture.ChangedSince(uploaded - 1), whole) << "older than the blocks";
+    EXPECT_TRUE(texture.ChangedSince(texture.contentVersion()).empty());
+
+    texture.ForgetChanges();
+    const uint32_t again = texture.contentVersion();
+    texture.Apply(-2, 6, 5, 5);
+    EXPECT_EQ(texture.ChangedSince(again), (Block{0, 6, 3, 2})) << "clipped to the texture";
+    texture.Apply(20, 20, 3, 3);
+    EXPECT_EQ(texture.ChangedSince(again), (Block{0, 6, 3, 2})) << "outside: nothing more";
+    texture.Apply();
+    EXPECT_EQ(texture.ChangedSince(again), whole) << "a whole change";
+    texture.ForgetChanges();
+    const uint32_t beforeResize = texture.contentVersion();
+    texture.Apply(0, 0, 1, 1);
+    texture.Reinitialize(4, 2);
+    EXPECT_EQ(texture.ChangedSince(beforeResize), (Block{0, 0, 4, 2})) << "a new size is a whole change";
+}
+
 TEST_F(Texture2DTest, MissingOrBrokenFilesBecomeTheMissingTextureWithTheirPath) {
     const auto broken = dir / "broken.png";
     std::ofstream(broken) << "not a png";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/GameSystems.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -63,13 +64,9 @@ protected:
     // The program's scenes, up to the game scene's first frame.
     void Start() {
         engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-        // As the game installs them, in frame order; the renderer last.
-        InputSystem::Install(*engine);
-        engine->AddSystem<UiSystem>();
-        engine->AddSystem<VirtualCameraRegistry>();
-        InstallSystems(*engine);
-        TweenManager::Instance();
-        RenderSystem::Install(*engine, true);
+        GameSystemsOptions systems;
+        systems.more = [this](Engine& engine) { InstallSystems(engine); };
+        InstallGameSystems(*engine, systems);
         RegisterScenes(engine->scenes(), "GameScene");
         engine->scenes().LoadNow(0);
         Frames(3);

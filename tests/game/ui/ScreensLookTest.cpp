@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GameSystems.h"
 #include "app/scenes/ScreenWidgets.h"
 
 #include "engine/render/RenderSystem.h"
@@ -28,11 +29,11 @@ protected:
 
     void LaunchInWindow() {
         engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-        InputSystem::Install(*engine);
-        engine->AddSystem<UiSystem>();
-        engine->AddSystem<VirtualCameraRegistry>();
-        TweenManager::Instance();
-        render = &RenderSystem::Install(*engine, false, WindowOptions{.vsync = false, .hidden = true});
+        GameSystemsOptions systems;
+        systems.headless = false;
+        systems.window = WindowOptions{.vsync = false, .hidden = true};
+        systems.followsFocus = false;
+        render = &InstallGameSystems(*engine, systems);
         RegisterScenes(engine->scenes(), "GameScene");
         engine->scenes().LoadNow(0);
         WaitForMenu();
