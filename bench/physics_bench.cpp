@@ -7,8 +7,12 @@
 //   build/bin/physics_bench
 // Each repetition steps a freshly built world 150 times; repetitions of the two run interleaved,
 // and the lines `ratio <ours/bare> drops <n>` compare their medians of CPU time per step (want
-// <= 1.15). Each side prints what it holds once per size, before and after its steps.
+// <= 1.15). A loaded machine moves those medians apart by more than our layer costs, so
+// BM_Lockstep also holds both worlds and steps them in turn, each step on this thread's CPU
+// clock: `lockstep_ratio <ours/bare> drops <n>` is the median of its repetitions' ratios. Each
+// side prints what it holds once per size, before and after its steps.
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -107,8 +111,14 @@ public:
             collider->SetSharedMaterial(PhysicsMaterial2D{box.friction, box.bounciness});
         }
         for (int i = 0; i < kPooledDrops; ++i) Drop({-10.0f, -10.0f})->gameObject().SetActive(false);
-        for (int i = 0; i < drops; ++i) _active.push_back(Drop(DropStart(i, drops)));
         _world = &SceneManager::GetActiveScene().System<Physics2DWorld>();
+        // As in play, the converter is in Box2D before the drops pour: static colliders wait
+        // outside it until a body could touch them, and the first drop to melt brings them in.
+        // Box2D checks each new pair against the contact list of the fixture added later, and a
+        // static body's list is long.
+        _active.push_back(Drop(DropStart(0, drops)));
+        _world->SyncTransforms();
+        for (int i = 1; i < drops; ++i) _active.push_back(Drop(DropStart(i, drops)));
         Step();  // places the fixtures and finds the first contacts
         PrintHolding("ours", drops, "at start", _world->census(), _recycled);
     }
@@ -228,8 +238,41 @@ void BM_BareBox2D(benchmark::State& state) {
     for (auto _ : state) world.Step();
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+template <class F>
+double Timed(F&& step) {
+    const double start = ThreadSeconds();
+    step();
+    return ThreadSeconds() - start;
+}
+
+// Which side steps first alternates, so that neither always finds the caches warm.
+void BM_Lockstep(benchmark::State& state) {
+    const int drops = static_cast<int>(state.range(0));
+    OurScene scene(drops);
+    BareWorld world(drops);
+    double ours = 0.0, bare = 0.0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        if (oursFirst) ours += Timed([&] { scene.Step(); });
+        bare += Timed([&] { world.Step(); });
+        if (!oursFirst) ours += Timed([&] { scene.Step(); });
+        oursFirst = !oursFirst;
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["ours_us"] = 1e6 * ours / steps;
+    state.counters["bare_us"] = 1e6 * bare / steps;
+    state.counters["ratio"] = bare > 0.0 ? ours / bare : 0.0;
+}
+
 BENCHMARK(BM_OurLayer)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(kStepsPerRepetition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2D)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(kStepsPerRepetition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lockstep)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(kStepsPerRepetition)->Unit(benchmark::kMicrosecond);
 
 // Keeps the median step time of each benchmark for the ratio line.
 class MedianReporter final : public benchmark::ConsoleReporter {
@@ -237,11 +280,16 @@ public:
     MedianReporter() : ConsoleReporter(OO_Tabular) {}  // plain text: the lines are read by scripts too
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[{run.run_name.function_name, run.run_name.args}] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                const std::pair<std::string, std::string> key{run.run_name.function_name, run.run_name.args};
+                medians[key] = run.GetAdjustedCPUTime();
+                if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end())
+                    lockstep[key.second] = ratio->second.value;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::pair<std::string, std::string>, double> medians;  // by benchmark and drops
+    std::map<std::string, double> lockstep;                          // by drops
 };
 
 }  // namespace
@@ -267,7 +315,8 @@ int main(int argc, char** argv) {
         }
         std::printf("ratio %.3f drops %s\n", ours->second / bare->second, drops);
     }
-    if (missing == 3) {
+    for (const auto& [drops, ratio] : reporter.lockstep) std::printf("lockstep_ratio %.3f drops %s\n", ratio, drops.c_str());
+    if (missing == 3 && reporter.lockstep.empty()) {
         std::printf("ratio unavailable (both benchmarks must run with repetitions)\n");
         return 1;
     }

@@ -187,8 +187,8 @@ void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
 }
 
 glm::vec2 Rigidbody2D::velocity() const {
-    const b2Body* body = BodyOf(_placement);
-    return body ? ToScene(UnitsOf(_placement), body->GetLinearVelocity()) : _velocity;
+    const BodyPlacement2D* placed = _placement.get();
+    return placed && placed->body ? ToScene(placed->world->units, placed->body->GetLinearVelocity()) : _velocity;
 }
 
 void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
@@ -207,7 +207,8 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 glm::vec2 Rigidbody2D::position() const {
-    if (const b2Body* body = BodyOf(_placement)) return ToScene(UnitsOf(_placement), body->GetPosition());
+    const BodyPlacement2D* placed = _placement.get();
+    if (placed && placed->body) return ToScene(placed->world->units, placed->body->GetPosition());
     const glm::vec3 p = transform().position();
     return {p.x, p.y};
 }

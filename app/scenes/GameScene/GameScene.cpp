@@ -40,7 +40,10 @@
 
 namespace {
 
-constexpr float kDropSizeInBox2D = 0.25f;
+// Box2D pads every broad-phase box by 0.1 m: a drop half a metre large (its circle 0.4 m across)
+// keeps the padding to a quarter of its width a side, so a dense falling stream pairs each drop
+// with a few neighbours rather than with everything within a drop's width.
+constexpr float kDropSizeInBox2D = 0.5f;
 
 template <class T, class... Args>
 T* CreateWith(const char* name, Args&&... args) {
@@ -86,7 +89,7 @@ void BuildGameScene(Scene& scene) {
         return BuildContentErrorScreen(problem);
     const PicturePlacement picture = GameSceneLayout::PlacePicture(level.get(), *gameSettings);
     MeltingTemplates::Register(picture.scale);
-    // Whatever the picture's size, Box2D sees drops as large as a 64-pixel picture's (a quarter
+    // Whatever the picture's size, Box2D sees drops as large as a 64-pixel picture's (half a
     // metre), where its padding pairs each with few neighbours, and moving as far a step.
     scene.System<FluidPool>().SetGrain(picture.fluid);
     scene.System<Physics2DWorld>().SetUnits(Box2DUnits::ForBodiesOf(picture.fluid.dropSize, kDropSizeInBox2D));

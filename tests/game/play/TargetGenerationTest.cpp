@@ -58,28 +58,31 @@ TEST_F(TargetGenerationTest, AFortyByThirtyPictureBuildsOneTargetPerPixelOnTheCe
     EXPECT_TRUE(drop->gameObject().CompareTag("Fluid"));
 }
 
-// However fine the picture, its drops meet Box2D no smaller than a 64-pixel picture's (0.2 m
-// across at two metres a unit): a finer one shows one drop for every few melted cells, as large
-// as those cells together, and each caught drop pays for all of them.
+// However fine the picture, its drops meet Box2D no smaller than a 64-pixel picture's (0.4 m
+// across at four metres a unit): a finer one shows one drop for every few melted cells, as large
+// as those cells together, and each caught drop pays for all of them. Coarse pictures' drops are
+// large enough at two metres a unit.
 TEST_F(TargetGenerationTest, AFinePicturesFluidIsCoarsenedAndPaysForEveryCell) {
     struct Case {
         int width, height;
         int cellsPerDrop;  // (a 64-pixel picture's cell ÷ this picture's)², rounded up
+        float perSceneUnit;
     };
-    for (const Case& c : {Case{40, 30, 1}, Case{64, 64, 1}, Case{100, 8, 3}, Case{128, 8, 4}, Case{256, 4, 16}}) {
+    for (const Case& c : {Case{16, 16, 1, 2.0f}, Case{40, 30, 1, 4.0f}, Case{64, 64, 1, 4.0f}, Case{100, 8, 3, 4.0f},
+                          Case{128, 8, 4, 4.0f}, Case{256, 4, 16, 4.0f}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         LaunchWithPicture(c.width, c.height);
         Game()->StartLevel();
         for (Gun* gun : ActiveScene().FindObjectsOfType<Gun>()) gun->SetEnabled(false);
         const int coins = CacheManager::Coins();
         const Box2DUnits& units = Physics2DWorld::Of(Main()->gameObject()).units();
-        EXPECT_EQ(units.perSceneUnit, 2.0f);
+        EXPECT_EQ(units.perSceneUnit, c.perSceneUnit);
         const int melts = 2 * c.cellsPerDrop;
         for (int x = 0; x < melts; ++x) Main()->TakeDamage(x, 0, 1e6f);
         const auto shown = ActiveScene().FindObjectsOfType<FluidParticle>();
         ASSERT_EQ(shown.size(), 2u) << "one drop for every " << c.cellsPerDrop << " cells";
         const float across = shown[0]->GetComponent<Collider2D>()->bounds().size().x * units.perSceneUnit;
-        EXPECT_GE(across, 0.2f - 1e-4f);
+        EXPECT_GE(across, 0.4f - 1e-4f);
         const float cell = 8.0f / static_cast<float>(std::max(c.width, c.height));  // fits the 8-unit box
         EXPECT_NEAR(across, 0.8f * cell * std::sqrt(static_cast<float>(c.cellsPerDrop)) * units.perSceneUnit, 1e-4f)
             << "as large as its cells together";
