@@ -1,4 +1,5 @@
 #include "app/autoplay/AutoplayPilot.h"
+#include "app/autoplay/PilotSupport.h"
 
 #include <cmath>
 #include <limits>
@@ -22,12 +23,12 @@
 
 namespace {
 
+using PilotSupport::Flat;
+
 // A way is kept for a while: re-thinking every frame flips between ways and goes nowhere.
 constexpr int kRethinkFrames = 20;
 constexpr float kLookAhead = 0.5f;  // seconds
 constexpr int kDirections = 16;
-
-glm::vec2 Flat(glm::vec3 v) { return {v.x, v.y}; }
 
 // The stick's way as the flame takes it: never to the left.
 glm::vec2 FlameGoal(glm::vec2 stick) { return {std::abs(stick.x), stick.y}; }
@@ -42,10 +43,9 @@ float ArmReach(const IKJoint* root) {
 }  // namespace
 
 void AutoplayPilot::Update() {
-    GameManager* game = Services::Instance() ? ObjectExtensions::GameManager(this) : nullptr;
-    const ::Player* player = game ? game->Player() : nullptr;
-    const Weapon* weapon = player ? player->Weapon() : nullptr;
-    if (!game || !weapon || game->GameState() != GameState::Game) {
+    GameManager* game = nullptr;
+    const Weapon* weapon = PilotSupport::WeaponInPlay(*this, game);
+    if (!weapon) {
         Release();
         return;
     }
@@ -69,9 +69,7 @@ void AutoplayPilot::Release() {
 
 void AutoplayPilot::FindGenerators(GameManager& game) {
     _game = &game;
-    _generators.clear();
-    for (TargetGenerator* generator : game.gameObject().scene()->FindObjectsOfType<TargetGenerator>())
-        _generators.emplace_back(generator);
+    _generators = PilotSupport::SceneGenerators(game);
     // The flame's reach as the weapon's first gun has it.
     const Weapon* weapon = game.Player() ? game.Player()->Weapon() : nullptr;
     const Gun* gun = weapon ? weapon->GetComponentInChildren<Gun>() : nullptr;
@@ -87,12 +85,7 @@ void AutoplayPilot::FindGenerators(GameManager& game) {
 
 void AutoplayPilot::GatherLivePixels() {
     _live.clear();
-    for (const Ref<TargetGenerator>& generator : _generators) {
-        if (!generator) continue;
-        for (int x = 0; x < generator->GridWidth(); ++x)
-            for (int y = 0; y < generator->GridHeight(); ++y)
-                if (generator->IsAlive(x, y)) _live.push_back(Flat(generator->CellPosition(x, y)));
-    }
+    PilotSupport::ForEachLiveCell(_generators, [&](glm::vec2 cell) { _live.push_back(cell); });
 }
 
 int AutoplayPilot::Covered(glm::vec2 weapon, glm::vec2 flame) const {

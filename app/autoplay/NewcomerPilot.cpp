@@ -1,4 +1,5 @@
 #include "app/autoplay/NewcomerPilot.h"
+#include "app/autoplay/PilotSupport.h"
 
 #include <cmath>
 #include <limits>
@@ -21,7 +22,7 @@
 
 namespace {
 
-glm::vec2 Flat(glm::vec3 v) { return {v.x, v.y}; }
+using PilotSupport::Flat;
 
 glm::vec2 Rotated(glm::vec2 v, float degrees) {
     const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
@@ -31,10 +32,9 @@ glm::vec2 Rotated(glm::vec2 v, float degrees) {
 }  // namespace
 
 void NewcomerPilot::Update() {
-    GameManager* game = Services::Instance() ? ObjectExtensions::GameManager(this) : nullptr;
-    const ::Player* player = game ? game->Player() : nullptr;
-    const Weapon* weapon = player ? player->Weapon() : nullptr;
-    if (!game || !weapon || game->GameState() != GameState::Game) {
+    GameManager* game = nullptr;
+    const Weapon* weapon = PilotSupport::WeaponInPlay(*this, game);
+    if (!weapon) {
         Release();
         return;
     }
@@ -64,9 +64,7 @@ void NewcomerPilot::Release() {
 
 void NewcomerPilot::FindGenerators(GameManager& game) {
     _game = &game;
-    _generators.clear();
-    for (TargetGenerator* generator : game.gameObject().scene()->FindObjectsOfType<TargetGenerator>())
-        _generators.emplace_back(generator);
+    _generators = PilotSupport::SceneGenerators(game);
 }
 
 // Where the flame burns, as the eye sees it: halfway along its damage capsule.
@@ -77,15 +75,9 @@ glm::vec2 NewcomerPilot::Look(const Weapon& weapon) {
         flame = (Flat(gun->damageStartTransform()->position()) + Flat(gun->damageEndTransform()->position())) * 0.5f;
     float best = std::numeric_limits<float>::max();
     glm::vec2 nearest = flame;
-    for (const Ref<TargetGenerator>& generator : _generators) {
-        if (!generator) continue;
-        for (int x = 0; x < generator->GridWidth(); ++x)
-            for (int y = 0; y < generator->GridHeight(); ++y) {
-                if (!generator->IsAlive(x, y)) continue;
-                const glm::vec2 pixel = Flat(generator->CellPosition(x, y));
-                if (const float d = glm::distance(pixel, flame); d < best) best = d, nearest = pixel;
-            }
-    }
+    PilotSupport::ForEachLiveCell(_generators, [&](glm::vec2 cell) {
+        if (const float d = glm::distance(cell, flame); d < best) best = d, nearest = cell;
+    });
     const glm::vec2 gap = nearest - flame;
     if (VectorMath::IsZero(gap)) return glm::vec2(0.0f);
     std::uniform_real_distribution<float> noise(-AimNoiseDegrees, AimNoiseDegrees);
