@@ -240,25 +240,6 @@ protected:
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "needs a display (run under xvfb-run)";
     }
-    void LaunchInWindow() {
-        engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-        GameSystemsOptions systems;
-        systems.headless = false;
-        systems.window = WindowOptions{.vsync = false, .hidden = true};
-        systems.followsFocus = false;
-        render = &InstallGameSystems(*engine, systems);
-        RegisterScenes(engine->scenes(), "GameScene");
-        engine->scenes().LoadNow(0);
-        WaitForMenu();
-        Seconds(0.6f);
-    }
-    std::filesystem::path Shot(const std::string& picture) {
-        const char* kept = std::getenv("MELTPAINT_SHOTS");
-        const auto file = (kept && *kept ? std::filesystem::path(kept) : prefs.dir()) / picture;
-        EXPECT_TRUE(render->Screenshot(file));
-        return file;
-    }
-    RenderSystem* render = nullptr;
 };
 
 TEST_F(GalleryLookTest, TheGalleryAndTheSummaryPanelDraw) {
@@ -273,17 +254,17 @@ TEST_F(GalleryLookTest, TheGalleryAndTheSummaryPanelDraw) {
     for (int x = 0; x < 16; ++x)
         for (int y = 0; y < 8; ++y) half.Add(std::to_string(x) + "_" + std::to_string(y), FloorData(true));
     persistence->SaveFloor(DrawItLevelId::SKELETON, half);
-    Shot("gallery_button.png");
+    KeepShot("gallery_button.png");
     OpenGallery();
     Seconds(0.3f);
-    const auto gallery = Texture2D::Load(Shot("gallery.png"));
+    const auto gallery = Texture2D::Load(KeepShot("gallery.png"));
     ASSERT_TRUE(gallery && !gallery->isMissing());
     Gallery()->gameObject().SetActive(false);
     Game()->StartLevel();
     Frames(2);
     Game()->LevelFailed();
     Seconds(0.5f);
-    Shot("end_summary.png");
+    KeepShot("end_summary.png");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +72,26 @@ protected:
         engine->scenes().LoadNow(0);
         Frames(3);
     }
+    // The same scenes in a hidden window, for tests of what is drawn, up to the level's menu.
+    void LaunchInWindow() {
+        engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
+        GameSystemsOptions systems;
+        systems.headless = false;
+        systems.window = WindowOptions{.vsync = false, .hidden = true};
+        systems.followsFocus = false;
+        render = &InstallGameSystems(*engine, systems);
+        RegisterScenes(engine->scenes(), "GameScene");
+        engine->scenes().LoadNow(0);
+        WaitForMenu();
+        Seconds(0.6f);  // tabs and counters settle
+    }
+    // The window's picture, kept in $MELTPAINT_SHOTS when it is set, for a person to look at.
+    std::filesystem::path KeepShot(const std::string& picture) {
+        const char* kept = std::getenv("MELTPAINT_SHOTS");
+        const auto file = (kept && *kept ? std::filesystem::path(kept) : prefs.dir()) / picture;
+        EXPECT_TRUE(render->Screenshot(file));
+        return file;
+    }
     // More run-wide systems (audio, say) before the first scene wakes.
     virtual void InstallSystems(Engine& /*engine*/) {}
     void WaitForMenu() {
@@ -91,6 +112,7 @@ protected:
 
     TempPrefs prefs;
     std::unique_ptr<Engine> engine;
+    RenderSystem* render = nullptr;  // the window's, after LaunchInWindow
 
 private:
     // The shipped assets, beside a textures folder that also holds the test picture.

@@ -27,27 +27,11 @@ protected:
         if (!display || !*display) GTEST_SKIP() << "needs a display (run under xvfb-run)";
     }
 
-    void LaunchInWindow() {
-        engine = std::make_unique<Engine>(EngineConfig{.fixedFrameTime = kFrame});
-        GameSystemsOptions systems;
-        systems.headless = false;
-        systems.window = WindowOptions{.vsync = false, .hidden = true};
-        systems.followsFocus = false;
-        render = &InstallGameSystems(*engine, systems);
-        RegisterScenes(engine->scenes(), "GameScene");
-        engine->scenes().LoadNow(0);
-        WaitForMenu();
-        Seconds(0.6f);  // tabs and counters settle
-    }
-
     // The colour drawn at `at` (fractions of its rectangle) of the object named `name` below `under`.
     // Points are picked beside labels, whose letters fall wherever the face puts them.
     Color Shot(const std::string& picture, const std::string& under, const std::string& name,
                glm::vec2 at = {0.5f, 0.5f}) {
-        const char* kept = std::getenv("MELTPAINT_SHOTS");
-        const std::filesystem::path file = (kept && *kept ? std::filesystem::path(kept) : prefs.dir()) / picture;
-        EXPECT_TRUE(render->Screenshot(file));
-        auto shot = Texture2D::Load(file);
+        auto shot = Texture2D::Load(KeepShot(picture));
         const auto corners = FindUnder(under, name)->GetComponent<RectTransform>()->GetWorldCorners();
         const glm::vec2 middle = glm::mix(glm::vec2(corners[0]), glm::vec2(corners[2]), at);
         // Window points and picture pixels may differ by the display's scale.
@@ -64,8 +48,6 @@ protected:
     static void Press(const std::string& under, const std::string& name) {
         Widget<Button>(under, name)->onClick().Invoke();
     }
-
-    RenderSystem* render = nullptr;
 };
 
 constexpr Color kPlayGreen = ScreenWidgets::Palette::play;
