@@ -40,6 +40,17 @@ public:
         static constexpr Color tab{0.16f, 0.40f, 0.86f, 1.0f};
     };
 
+    // Where a rectangle hangs in its parent, in fractions of it; `Place` pivots it there too.
+    struct Anchor {
+        static constexpr glm::vec2 centre{0.5f, 0.5f};
+        static constexpr glm::vec2 top{0.5f, 1.0f};
+        static constexpr glm::vec2 bottom{0.5f, 0.0f};
+        static constexpr glm::vec2 left{0.0f, 0.5f};
+        static constexpr glm::vec2 right{1.0f, 0.5f};
+        static constexpr glm::vec2 topLeft{0.0f, 1.0f};
+        static constexpr glm::vec2 topRight{1.0f, 1.0f};
+    };
+
     // A sprite of "textures/<name>.png", 9-sliced by `border` pixels when given; one per name.
     static std::shared_ptr<Sprite> LoadSprite(const std::string& name, float border = 0.0f);
 
