@@ -73,7 +73,7 @@ void GalleryScreens::BuildGallery() {
     W::AddShape(*W::Fill("Backdrop", t), {0.16f, 0.18f, 0.32f, 0.97f}, 0.0f);
     Text* title = W::AddText(*W::Place("Title", t, A::top, {900, 160}, {0, -150}), "GALLERY", 104.0f);
     title->SetOutline(P::ink, 0.12f);
-    Button* back = W::MakeIconButton("BackButton", t, A::topLeft, 116, {28, -170}, "ui/icon_back", {0.0f, 0.0f, 0.0f, 0.35f});
+    Button* back = W::MakeCornerButton("BackButton", t, "ui/icon_back");
     RectTransform* gridRect = W::Place("Grid", t, A::top, {960, 1300}, {0, -300});
     auto* grid = gridRect->gameObject().AddComponent<GridLayoutGroup>();
     grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 3);

@@ -143,8 +143,7 @@ RestartQuestion* BuildRestartQuestion(Button*& yes) {
 // The restart button asks first; the question's yes is what restarts.
 Canvas* BuildGame(Button*& restartYes) {
     Canvas* screen = W::MakeScreen("Game", S::Game);
-    Button* restart = W::MakeIconButton("RestartButton", screen->transform(), A::topLeft, 116, {28, -170},
-                                        "ui/icon_retry", {0.0f, 0.0f, 0.0f, 0.35f});
+    Button* restart = W::MakeCornerButton("RestartButton", screen->transform(), "ui/icon_retry");
     Ref<RestartQuestion> question(BuildRestartQuestion(restartYes));
     restart->onClick().Add([question] {
         if (question) question->Ask();
@@ -277,15 +276,11 @@ UpgradeUI* BuildUpgradeRow() {
 }
 
 RectTransform* ShopPanel(Transform& menu, const std::string& name, const std::string& title, Button*& closeButton) {
-    RectTransform* panel = W::Place(name, menu, A::bottom, {1020, 1080}, {0, 36});
-    W::AddImage(*panel, "ui/panel", P::paper, 44.0f);
-    Text* heading = W::AddText(*W::Place("Title", panel->transform(), A::top, {700, 110}, {0, -24}), title, 72.0f,
-                               P::ink);
-    heading->SetBold(true);
-    closeButton = W::MakeIconButton("CloseButton", panel->transform(), A::topRight, 110, {-24, -24},
-                                    "ui/icon_close", {0.0f, 0.0f, 0.0f, 0.0f});
+    const W::Panel panel = W::MakePanel(name, menu, A::bottom, {1020, 1080}, {0, 36},
+                                        {.text = title, .size = 72.0f, .inset = 24.0f});
+    closeButton = panel.close;
     closeButton->SetSubmitDefault(true);  // an open shop covers the play button: the key closes it
-    return panel;
+    return panel.rect;
 }
 
 GameObject* BuildUpgradePanel(Transform& menu, Button*& closeButton) {
@@ -356,8 +351,7 @@ MenuParts BuildMenu() {
     menu.upgradeTab = SideTab(t, "UpgradeTab", "ui/icon_upgrade", "UPGRADES", 200.0f);
     menu.skinPanel = BuildSkinPanel(t, menu.skinClose);
     menu.upgradePanel = BuildUpgradePanel(t, menu.upgradeClose);
-    menu.settingsButton = W::MakeIconButton("SettingsButton", t, A::topLeft, 116, {28, -170}, "ui/icon_settings",
-                                            {0.0f, 0.0f, 0.0f, 0.35f});
+    menu.settingsButton = W::MakeCornerButton("SettingsButton", t, "ui/icon_settings");
     GalleryScreens::AddGalleryButton(t);
     return menu;
 }
@@ -549,20 +543,16 @@ SettingsPanel* BuildSettings() {
     Canvas* screen = W::MakeScreen("Settings", S::Settings);
     RectTransform* content = W::Fill("Content", screen->transform());
     Shade(content->transform());
-    RectTransform* panel = W::Place("SettingsPanel", content->transform(), A::centre, {900, 960}, {0, 0});
-    W::AddImage(*panel, "ui/panel", P::paper, 44.0f);
-    Text* heading = W::AddText(*W::Place("Title", panel->transform(), A::top, {700, 110}, {0, -36}), "SETTINGS", 76.0f,
-                               P::ink);
-    heading->SetBold(true);
+    const W::Panel panel =
+        W::MakePanel("SettingsPanel", content->transform(), A::centre, {900, 960}, {0, 0}, {.text = "SETTINGS"});
     SettingsPanel::View view;
     view.panel = &content->gameObject();
-    Transform& list = panel->transform();
+    Transform& list = panel.rect->transform();
     view.sound = SettingsRow(list, "SOUND", "ui/icon_sound", -180);
     view.music = SettingsRow(list, "MUSIC", "ui/icon_music", -380);
     view.vibration = SettingsRow(list, "VIBRATION", "ui/icon_vibration", -580);
     view.frameRate = SettingsRow(list, "FRAME RATE", "ui/icon_frame_rate", -780);
-    view.closeButton = W::MakeIconButton("CloseButton", list, A::topRight, 110, {-24, -24}, "ui/icon_close",
-                                         {0.0f, 0.0f, 0.0f, 0.0f});
+    view.closeButton = panel.close;
     view.onColor = P::play;
     view.offColor = P::muted;
     return screen->gameObject().AddComponent<SettingsPanel>(view);

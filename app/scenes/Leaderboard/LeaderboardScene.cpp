@@ -73,13 +73,10 @@ Animator* BuildClimb(GameObject& panel, RectTransform& scrollContent) {
 }
 
 Leaderboard* BuildPanel(Transform& screen) {
-    RectTransform* content = W::Place("LeaderboardContent", screen, A::centre, {980, 1210}, {0, 130});
-    W::AddImage(*content, "ui/panel", P::paper, 44.0f);
+    const W::Panel panel = W::MakePanel("LeaderboardContent", screen, A::centre, {980, 1210}, {0, 130},
+                                        {.text = "TOP PAINTERS", .size = 78.0f});
+    RectTransform* content = panel.rect;
     Transform& t = content->transform();
-    Text* title = W::AddText(*W::Place("Title", t, A::top, {700, 110}, {0, -36}), "TOP PAINTERS", 78.0f, P::ink);
-    title->SetBold(true);
-    Button* close = W::MakeIconButton("CloseButton", t, A::topRight, 110, {-24, -24}, "ui/icon_close",
-                                      {0.0f, 0.0f, 0.0f, 0.0f});
 
     RectTransform* viewport = W::Place("Viewport", t, A::top, kViewportSize, {0, -170});
     viewport->gameObject().AddComponent<RectMask2D>();
@@ -99,7 +96,7 @@ Leaderboard* BuildPanel(Transform& screen) {
     view.playerItem = player;
     view.item = Template<LeaderboardItem>(BuildRivalRow);
     view.animator = BuildClimb(content->gameObject(), *scrollContent);
-    view.closeButton = close;
+    view.closeButton = panel.close;
     return screen.gameObject().AddComponent<Leaderboard>(view);
 }
 
