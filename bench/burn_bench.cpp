@@ -19,6 +19,7 @@
 #include "app/GameSystems.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/scenes/Scenes.h"
+#include "bench/BenchSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -40,24 +41,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using BenchSupport::Median;
 constexpr float kFrame = 1.0f / 50.0f;  // one fixed step per frame
 constexpr int kFrames = 600;
 constexpr int kRounds = 3;
 constexpr int kMinimumAwake = 50;
 
-fs::path ShippedAssets() {
-    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::is_directory(exe / "assets") ? exe / "assets" : exe / ".." / ".." / "assets";
-}
-
 fs::path MakeAssets(const fs::path& root, const std::vector<int>& sides) {
-    const fs::path shipped = fs::canonical(ShippedAssets());
-    fs::remove_all(root);
-    fs::create_directories(root / "textures" / "bench");
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "textures") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(shipped / "textures"))
-        fs::create_directory_symlink(entry.path(), root / "textures" / entry.path().filename());
+    BenchSupport::LinkShippedAssets(root);
     for (int side : sides) {
         Texture2D picture(side, side);
         for (int y = 0; y < side; ++y)
@@ -110,11 +101,6 @@ Run Burn(int side) {
         run.perSceneUnit = scene.System<Physics2DWorld>().units().perSceneUnit;
     }
     return run;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 }  // namespace

@@ -125,6 +125,23 @@ Button* ScreenWidgets::MakeIconButton(const std::string& name, Transform& parent
     return button;
 }
 
+Button* ScreenWidgets::MakeCornerButton(const std::string& name, Transform& parent, const std::string& icon) {
+    return MakeIconButton(name, parent, Anchor::topLeft, 116, {28, -170}, icon, {0.0f, 0.0f, 0.0f, 0.35f});
+}
+
+ScreenWidgets::Panel ScreenWidgets::MakePanel(const std::string& name, Transform& parent, glm::vec2 anchor,
+                                              glm::vec2 size, glm::vec2 position, const PanelTitle& title) {
+    Panel panel;
+    panel.rect = Place(name, parent, anchor, size, position);
+    AddImage(*panel.rect, "ui/panel", Palette::paper, 44.0f);
+    Transform& t = panel.rect->transform();
+    RectTransform* heading = Place("Title", t, Anchor::top, {700, 110}, {0, -title.inset});
+    AddText(*heading, title.text, title.size, Palette::ink)->SetBold(true);
+    panel.close = MakeIconButton("CloseButton", t, Anchor::topRight, 110, {-24, -24}, "ui/icon_close",
+                                 {0.0f, 0.0f, 0.0f, 0.0f});
+    return panel;
+}
+
 void ScreenWidgets::GreyWhenUnusable(Button& button, Color fill) {
     if (auto* image = button.GetComponent<Image>()) image->SetColor(Color::white());
     Selectable::ColorBlock colors = button.colors();

@@ -40,6 +40,17 @@ public:
         static constexpr Color tab{0.16f, 0.40f, 0.86f, 1.0f};
     };
 
+    // Where a rectangle hangs in its parent, in fractions of it; `Place` pivots it there too.
+    struct Anchor {
+        static constexpr glm::vec2 centre{0.5f, 0.5f};
+        static constexpr glm::vec2 top{0.5f, 1.0f};
+        static constexpr glm::vec2 bottom{0.5f, 0.0f};
+        static constexpr glm::vec2 left{0.0f, 0.5f};
+        static constexpr glm::vec2 right{1.0f, 0.5f};
+        static constexpr glm::vec2 topLeft{0.0f, 1.0f};
+        static constexpr glm::vec2 topRight{1.0f, 1.0f};
+    };
+
     // A sprite of "textures/<name>.png", 9-sliced by `border` pixels when given; one per name.
     static std::shared_ptr<Sprite> LoadSprite(const std::string& name, float border = 0.0f);
 
@@ -78,4 +89,21 @@ public:
     // A round icon button without a label.
     static Button* MakeIconButton(const std::string& name, Transform& parent, glm::vec2 anchor, float size,
                                   glm::vec2 position, const std::string& icon, Color background);
+    // A round button in the top left corner, below the fuel row: the melting screens' restart,
+    // settings and back buttons share the spot.
+    static Button* MakeCornerButton(const std::string& name, Transform& parent, const std::string& icon);
+
+    // A paper panel with a bold title along its top and a close cross in its corner; the caller
+    // fills the rest below the title. Titles differ in size and inset with the panel's width.
+    struct PanelTitle {
+        std::string text;
+        float size = 76.0f;
+        float inset = 36.0f;  // from the panel's top edge to the title's
+    };
+    struct Panel {
+        RectTransform* rect = nullptr;
+        Button* close = nullptr;
+    };
+    static Panel MakePanel(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 size,
+                           glm::vec2 position, const PanelTitle& title);
 };

@@ -14,10 +14,8 @@ namespace {
 
 using W = ScreenWidgets;
 using P = ScreenWidgets::Palette;
+using A = ScreenWidgets::Anchor;
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr Color kShadeTop{0.16f, 0.10f, 0.26f, 0.90f};
 constexpr Color kShadeBottom{0.05f, 0.06f, 0.12f, 0.90f};
 
@@ -25,16 +23,16 @@ GameObject* BuildPopup() {
     Canvas* screen = W::MakeScreen("OfflinePopup", 0);
     Transform& t = screen->transform();
     W::AddGradient(*W::Fill("Shade", t), kShadeTop, kShadeBottom);  // takes the presses meant for the game
-    RectTransform* card = W::Place("Card", t, kCentre, {880, 900}, {0, 40});
+    RectTransform* card = W::Place("Card", t, A::centre, {880, 900}, {0, 40});
     W::AddImage(*card, "ui/panel", P::paper, 44.0f);
     Transform& c = card->transform();
-    W::AddImage(*W::Place("Icon", c, kTop, {210, 210}, {0, -50}), "ui/icon_fuel_warning")->SetRaycastTarget(false);
-    W::AddText(*W::Place("Title", c, kTop, {800, 130}, {0, -270}), "NO INTERNET", 96.0f, P::ink);
-    Text* body = W::AddText(*W::Place("Body", c, kTop, {760, 210}, {0, -410}),
+    W::AddImage(*W::Place("Icon", c, A::top, {210, 210}, {0, -50}), "ui/icon_fuel_warning")->SetRaycastTarget(false);
+    W::AddText(*W::Place("Title", c, A::top, {800, 130}, {0, -270}), "NO INTERNET", 96.0f, P::ink);
+    Text* body = W::AddText(*W::Place("Body", c, A::top, {760, 210}, {0, -410}),
                             "Meltpaint needs a connection to go on. Check your network, then try again.", 50.0f,
                             P::muted, TextAnchor::MiddleCenter, TextRole::Body);
     body->SetWrap(true);
-    Button* retry = W::MakeButton("Retry", c, kBottom, {520, 170}, {0, 60}, P::play, "RETRY", 72.0f);
+    Button* retry = W::MakeButton("Retry", c, A::bottom, {520, 170}, {0, 60}, P::play, "RETRY", 72.0f);
     retry->SetSubmitDefault(true);
     screen->gameObject().AddComponent<TremoGameKit::Offline::OfflineController>();
     screen->gameObject().AddComponent<TremoGameKit::Offline::OfflinePopUp>(retry);

@@ -21,12 +21,8 @@ namespace {
 
 using W = ScreenWidgets;
 using P = ScreenWidgets::Palette;
+using A = ScreenWidgets::Anchor;
 using L = DrawItSceneLayout;
-
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
 
 Text* Title(Transform& parent, const std::string& text, glm::vec2 anchor, glm::vec2 position, Color color, float size) {
     Text* title = W::AddText(*W::Place("Title", parent, anchor, {1000, 160}, position), text, size, color);
@@ -35,12 +31,12 @@ Text* Title(Transform& parent, const std::string& text, glm::vec2 anchor, glm::v
 }
 
 Button* BackButton(Transform& screen) {
-    return W::MakeIconButton("BackButton", screen, kTopLeft, 116, {28, -60}, "ui/icon_back", {0.0f, 0.0f, 0.0f, 0.35f});
+    return W::MakeIconButton("BackButton", screen, A::topLeft, 116, {28, -60}, "ui/icon_back", {0.0f, 0.0f, 0.0f, 0.35f});
 }
 
 // Under the back button, where the melting menu has its gear.
 void AddSettingsButton(Transform& screen, SettingsPanel* settings) {
-    Button* gear = W::MakeIconButton("SettingsButton", screen, kTopLeft, 116, {28, -190}, "ui/icon_settings",
+    Button* gear = W::MakeIconButton("SettingsButton", screen, A::topLeft, 116, {28, -190}, "ui/icon_settings",
                                      {0.0f, 0.0f, 0.0f, 0.35f});
     Ref<SettingsPanel> panel(settings);
     gear->onClick().Add([panel] {
@@ -52,7 +48,7 @@ Canvas* BuildGame(Button*& back, SettingsPanel* settings) {
     Canvas* screen = W::MakeScreen("Game", L::GameScreenOrder);
     back = BackButton(screen->transform());
     AddSettingsButton(screen->transform(), settings);
-    Text* hint = W::AddText(*W::Place("Hint", screen->transform(), kBottom, {900, 80}, {0, 70}),
+    Text* hint = W::AddText(*W::Place("Hint", screen->transform(), A::bottom, {900, 80}, {0, 70}),
                             "Carry colour to the tiles of its number", 44.0f, Color::white());
     hint->SetShadow({0, 0, 0, 0.5f}, {0, -3});
     return screen;
@@ -69,11 +65,11 @@ Canvas* BuildInput(Joystick*& joystick) {
 
 Canvas* BuildCompleted(Button*& back) {
     Canvas* screen = W::MakeScreen("LevelCompleted", L::ResultScreenOrder);
-    Title(screen->transform(), "PICTURE DONE!", kTop, {0, -200}, P::coin, 120.0f);
-    W::AddText(*W::Place("Subtitle", screen->transform(), kTop, {900, 80}, {0, -310}), "Every tile is painted", 52.0f,
+    Title(screen->transform(), "PICTURE DONE!", A::top, {0, -200}, P::coin, 120.0f);
+    W::AddText(*W::Place("Subtitle", screen->transform(), A::top, {900, 80}, {0, -310}), "Every tile is painted", 52.0f,
                Color::white())
         ->SetShadow({0, 0, 0, 0.5f}, {0, -3});
-    back = W::MakeButton("BackButton", screen->transform(), kBottom, {560, 150}, {0, 180}, P::play, "BACK");
+    back = W::MakeButton("BackButton", screen->transform(), A::bottom, {560, 150}, {0, 180}, P::play, "BACK");
     back->SetSubmitDefault(true);
     return screen;
 }
@@ -81,14 +77,14 @@ Canvas* BuildCompleted(Button*& back) {
 Canvas* BuildFailed(Button*& back, Button*& addColours) {
     Canvas* screen = W::MakeScreen("LevelFailed", L::ResultScreenOrder);
     W::AddShape(*W::Fill("Shade", screen->transform()), P::shade, 0.0f);
-    Title(screen->transform(), "OUT OF COLOUR", kCentre, {0, 360}, P::alarm, 110.0f);
-    W::AddText(*W::Place("Subtitle", screen->transform(), kCentre, {900, 140}, {0, 230}),
+    Title(screen->transform(), "OUT OF COLOUR", A::centre, {0, 360}, P::alarm, 110.0f);
+    W::AddText(*W::Place("Subtitle", screen->transform(), A::centre, {900, 140}, {0, 230}),
                "Melt more pictures to gather colour", 50.0f, Color::white());
-    addColours = W::MakeButton("AddColoursButton", screen->transform(), kCentre, {640, 160}, {0, 20}, P::video,
+    addColours = W::MakeButton("AddColoursButton", screen->transform(), A::centre, {640, 160}, {0, 20}, P::video,
                                "   ADD COLOURS", 58.0f);
-    W::AddImage(*W::Place("VideoIcon", addColours->transform(), {0.0f, 0.5f}, {84, 84}, {36, 4}), "ui/icon_video")
+    W::AddImage(*W::Place("VideoIcon", addColours->transform(), A::left, {84, 84}, {36, 4}), "ui/icon_video")
         ->SetRaycastTarget(false);
-    back = W::MakeButton("BackButton", screen->transform(), kCentre, {480, 140}, {0, -170}, P::muted, "BACK");
+    back = W::MakeButton("BackButton", screen->transform(), A::centre, {480, 140}, {0, -170}, P::muted, "BACK");
     back->SetSubmitDefault(true);
     return screen;
 }

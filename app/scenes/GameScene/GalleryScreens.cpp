@@ -26,12 +26,7 @@ namespace {
 
 using W = ScreenWidgets;
 using P = ScreenWidgets::Palette;
-
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kRight{1.0f, 0.5f};
+using A = ScreenWidgets::Anchor;
 
 std::shared_ptr<const DrawItBridgeSettings> BridgeSettings() {
     auto settings = SettingsAssets::Load<DrawItBridgeSettings>("DrawItBridgeSettings");
@@ -56,11 +51,11 @@ DrawItBridgeLevelCell* BuildCell() {
     RectTransform* pictureRect = W::Fill("Picture", root->transform(), 30.0f);
     Image* picture = W::AddImage(*pictureRect, "ui/lock");
     picture->SetPreserveAspect(true);
-    RectTransform* lock = W::Place("Lock", root->transform(), {1.0f, 1.0f}, {90, 90}, {-10, -10});
+    RectTransform* lock = W::Place("Lock", root->transform(), A::topRight, {90, 90}, {-10, -10});
     W::AddImage(*lock, "ui/lock");
-    Button* unlock = W::MakeButton("UnlockButton", root->transform(), kBottom, {220, 84}, {0, 14}, P::video, "");
-    W::AddImage(*W::Place("VideoIcon", unlock->transform(), {0.0f, 0.5f}, {64, 64}, {14, 4}), "ui/icon_video");
-    W::AddText(*W::Place("Label", unlock->transform(), kCentre, {140, 70}, {34, 4}), "OPEN", 44.0f);
+    Button* unlock = W::MakeButton("UnlockButton", root->transform(), A::bottom, {220, 84}, {0, 14}, P::video, "");
+    W::AddImage(*W::Place("VideoIcon", unlock->transform(), A::left, {64, 64}, {14, 4}), "ui/icon_video");
+    W::AddText(*W::Place("Label", unlock->transform(), A::centre, {140, 70}, {34, 4}), "OPEN", 44.0f);
     auto* cell = root->gameObject().AddComponent<DrawItBridgeLevelCell>(DrawItBridgeLevelCell::View{
         button, &open->gameObject(), &locked->gameObject(), picture, &lock->gameObject(), unlock});
     Ref<DrawItBridgeLevelCell> self(cell);
@@ -76,13 +71,13 @@ void GalleryScreens::BuildGallery() {
     Canvas* screen = W::MakeScreen("Gallery", GameSceneLayout::Screen::Gallery);
     Transform& t = screen->transform();
     W::AddShape(*W::Fill("Backdrop", t), {0.16f, 0.18f, 0.32f, 0.97f}, 0.0f);
-    Text* title = W::AddText(*W::Place("Title", t, kTop, {900, 160}, {0, -150}), "GALLERY", 104.0f);
+    Text* title = W::AddText(*W::Place("Title", t, A::top, {900, 160}, {0, -150}), "GALLERY", 104.0f);
     title->SetOutline(P::ink, 0.12f);
-    Button* back = W::MakeIconButton("BackButton", t, kTopLeft, 116, {28, -170}, "ui/icon_back", {0.0f, 0.0f, 0.0f, 0.35f});
-    RectTransform* gridRect = W::Place("Grid", t, kTop, {960, 1300}, {0, -300});
+    Button* back = W::MakeCornerButton("BackButton", t, "ui/icon_back");
+    RectTransform* gridRect = W::Place("Grid", t, A::top, {960, 1300}, {0, -300});
     auto* grid = gridRect->gameObject().AddComponent<GridLayoutGroup>();
     grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 3);
-    Button* play = W::MakeButton("PlayButton", t, kBottom, {600, 170}, {0, 110}, P::play, "PLAY", 90.0f);
+    Button* play = W::MakeButton("PlayButton", t, A::bottom, {600, 170}, {0, 110}, P::play, "PLAY", 90.0f);
     screen->gameObject().AddComponent<DrawItBridgeLevelSelectorUI>(
         DrawItBridgeLevelSelectorUI::View{Template<DrawItBridgeLevelCell>(BuildCell), back, play, grid}, BridgeSettings(),
         DrawSettings());
@@ -90,19 +85,19 @@ void GalleryScreens::BuildGallery() {
 }
 
 void GalleryScreens::AddGalleryButton(Transform& menu) {
-    RectTransform* rect = W::Place("GalleryButton", menu, kRight, {150, 150}, {-40, 90});
+    RectTransform* rect = W::Place("GalleryButton", menu, A::right, {150, 150}, {-40, 90});
     rect->SetPivot({1.0f, 0.5f});
     W::AddShape(*rect, P::tab, 40.0f);
     auto* button = rect->gameObject().AddComponent<Button>();
     W::AddSounds(*button);
-    Image* icon = W::AddImage(*W::Place("Icon", rect->transform(), kCentre, {116, 116}), "ui/icon_gallery");
-    Image* balloon = W::AddImage(*W::Place("Balloon", rect->transform(), {0.0f, 0.5f}, {130, 150}, {-150, 40}), "ui/balloon");
+    Image* icon = W::AddImage(*W::Place("Icon", rect->transform(), A::centre, {116, 116}), "ui/icon_gallery");
+    Image* balloon = W::AddImage(*W::Place("Balloon", rect->transform(), A::left, {130, 150}, {-150, 40}), "ui/balloon");
     rect->gameObject().AddComponent<DrawItGalleryButtonUI>(DrawItGalleryButtonUI::View{button, icon, balloon}, BridgeSettings());
 }
 
 void GalleryScreens::AddDrawItPanel(Transform& screen, float y) {
     auto settings = BridgeSettings();
-    RectTransform* panel = W::Place("DrawItPanel", screen, kCentre, {900, 300}, {0, y});
+    RectTransform* panel = W::Place("DrawItPanel", screen, A::centre, {900, 300}, {0, y});
 
     RectTransform* invitation = W::Fill("Default", panel->transform());
     W::AddShape(*invitation, {0.0f, 0.0f, 0.0f, 0.35f}, 40.0f);
@@ -111,8 +106,8 @@ void GalleryScreens::AddDrawItPanel(Transform& screen, float y) {
         ->SetWrap(true);
 
     RectTransform* force = W::Fill("ForceDraw", panel->transform());
-    Button* draw = W::MakeButton("DrawForceButton", force->transform(), kCentre, {700, 190}, {0, 0}, P::tab, "DRAW IT!", 90.0f);
-    W::AddImage(*W::Place("Icon", draw->transform(), {0.0f, 0.5f}, {120, 120}, {30, 6}), "ui/icon_gallery");
+    Button* draw = W::MakeButton("DrawForceButton", force->transform(), A::centre, {700, 190}, {0, 0}, P::tab, "DRAW IT!", 90.0f);
+    W::AddImage(*W::Place("Icon", draw->transform(), A::left, {120, 120}, {30, 6}), "ui/icon_gallery");
     if (Transform* label = draw->transform().Find("Label"))  // centred right of the icon, not under it
         label->gameObject().GetComponent<RectTransform>()->SetOffsets({160.0f, 14.0f}, {-24.0f, -14.0f});
 
@@ -122,12 +117,12 @@ void GalleryScreens::AddDrawItPanel(Transform& screen, float y) {
     for (std::size_t i = 0; i < colors.size() && i < 8; ++i) {
         const float x = -380.0f + 180.0f * static_cast<float>(i % 4);
         const float row = i < 4 ? 60.0f : -40.0f;
-        RectTransform* bar = W::Place("ColorBar", summary->transform(), kCentre, {170, 80}, {x, row});
-        Image* fill = W::AddBar(*W::Place("Bar", bar->transform(), kTop, {160, 34}), Color::white());
-        Text* text = W::AddText(*W::Place("FillText", bar->transform(), kBottom, {180, 44}), "", 36.0f);
+        RectTransform* bar = W::Place("ColorBar", summary->transform(), A::centre, {170, 80}, {x, row});
+        Image* fill = W::AddBar(*W::Place("Bar", bar->transform(), A::top, {160, 34}), Color::white());
+        Text* text = W::AddText(*W::Place("FillText", bar->transform(), A::bottom, {180, 44}), "", 36.0f);
         bar->gameObject().AddComponent<DrawItBridgeSummaryColorCell>(colors[i], text, fill, settings);
     }
-    Button* open = W::MakeIconButton("DrawButton", summary->transform(), kRight, 150, {-30, 10}, "ui/icon_gallery", P::tab);
+    Button* open = W::MakeIconButton("DrawButton", summary->transform(), A::right, 150, {-30, 10}, "ui/icon_gallery", P::tab);
 
     auto* logic = panel->gameObject().AddComponent<DrawItBridgeLevelFailedUI>(
         DrawItBridgeLevelFailedUI::View{&invitation->gameObject(), &force->gameObject(), &summary->gameObject()}, settings);
@@ -142,7 +137,7 @@ void GalleryScreens::AddDrawItPanel(Transform& screen, float y) {
 }
 
 void GalleryScreens::AddGalleryOpener(Transform& screen, float y) {
-    Button* open = W::MakeIconButton("GalleryOpener", screen, kCentre, 150, {400, y}, "ui/icon_gallery", P::tab);
+    Button* open = W::MakeIconButton("GalleryOpener", screen, A::centre, 150, {400, y}, "ui/icon_gallery", P::tab);
     auto* logic = open->gameObject().AddComponent<DrawItBridgeLevelFailedSkinUI>();
     Ref<DrawItBridgeLevelFailedSkinUI> self(logic);
     open->onClick().Add([self] {

@@ -17,13 +17,7 @@ namespace {
 
 using W = ScreenWidgets;
 using P = ScreenWidgets::Palette;
-
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kLeft{0.0f, 0.5f};
-constexpr glm::vec2 kRight{1.0f, 0.5f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+using A = ScreenWidgets::Anchor;
 
 constexpr glm::vec2 kRowSize{300, 820};
 constexpr glm::vec2 kViewSize{960, 850};
@@ -31,11 +25,11 @@ constexpr glm::vec2 kViewSize{960, 850};
 // The card's button tells its state: the price with a coin, "WEAR" once owned, or the progress
 // towards the achievement that wins it.
 SkinUIView CardButton(Transform& card, SkinUIView view) {
-    view.button = W::MakeButton("BuyButton", card, kBottom, {260, 120}, {0, 22}, P::play, "");
+    view.button = W::MakeButton("BuyButton", card, A::bottom, {260, 120}, {0, 22}, P::play, "");
     W::GreyWhenUnusable(*view.button, P::play);
     Transform& buy = view.button->transform();
-    view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, kLeft, {62, 62}, {12, 4}), "sprites/coin");
-    view.priceText = W::AddText(*W::Place("Price", buy, kRight, {166, 80}, {-14, 4}), "", 50.0f, Color::white(),
+    view.priceIconImage = W::AddImage(*W::Place("CoinIcon", buy, A::left, {62, 62}, {12, 4}), "sprites/coin");
+    view.priceText = W::AddText(*W::Place("Price", buy, A::right, {166, 80}, {-14, 4}), "", 50.0f, Color::white(),
                                 TextAnchor::MiddleRight);
     view.unlockedText = W::AddText(*W::Fill("Unlocked", buy, 14.0f), "WEAR", 58.0f);
     view.achievementText = W::AddText(*W::Fill("Achievement", buy, 12.0f), "", 34.0f);
@@ -45,22 +39,22 @@ SkinUIView CardButton(Transform& card, SkinUIView view) {
 
 SkinUI* BuildSkinRow() {
     auto* row = GameObject::Create("SkinRow")->AddComponent<RectTransform>();
-    row->Place(kCentre, kRowSize);
+    row->Place(A::centre, kRowSize);
     Transform& t = row->transform();
-    RectTransform* card = W::Place("Card", t, kTop, {300, 700});
+    RectTransform* card = W::Place("Card", t, A::top, {300, 700});
     W::AddImage(*card, "ui/tile", Color::white(), 24.0f)->SetRaycastTarget(false);
     SkinUIView view;
-    view.image = W::AddImage(*W::Place("Picture", card->transform(), kTop, {260, 260}, {0, -30}), "ui/lock");
+    view.image = W::AddImage(*W::Place("Picture", card->transform(), A::top, {260, 260}, {0, -30}), "ui/lock");
     view.image->SetRaycastTarget(false);
-    view.nameText = W::AddText(*W::Place("Name", card->transform(), kTop, {280, 80}, {0, -310}), "", 54.0f, P::ink);
+    view.nameText = W::AddText(*W::Place("Name", card->transform(), A::top, {280, 80}, {0, -310}), "", 54.0f, P::ink);
     view = CardButton(card->transform(), view);
 
-    RectTransform* ads = W::Place("AdsView", t, kBottom, {260, 100}, {0, 0});
+    RectTransform* ads = W::Place("AdsView", t, A::bottom, {260, 100}, {0, 0});
     view.adsView = &ads->gameObject();
     W::AddImage(*ads, "ui/button", P::video, 32.0f);
     view.adsButton = ads->gameObject().AddComponent<Button>();
-    W::AddImage(*W::Place("VideoIcon", ads->transform(), kLeft, {68, 68}, {16, 3}), "ui/icon_video");
-    view.adsCoinsText = W::AddText(*W::Place("AdsCoins", ads->transform(), kRight, {150, 70}, {-16, 3}), "", 48.0f,
+    W::AddImage(*W::Place("VideoIcon", ads->transform(), A::left, {68, 68}, {16, 3}), "ui/icon_video");
+    view.adsCoinsText = W::AddText(*W::Place("AdsCoins", ads->transform(), A::right, {150, 70}, {-16, 3}), "", 48.0f,
                                    Color::white(), TextAnchor::MiddleRight);
     return row->gameObject().AddComponent<SkinUI>(view);
 }
@@ -74,7 +68,7 @@ GameObject* Arrow(Transform& panel, const char* name, const char* sprite, glm::v
 }  // namespace
 
 void FillSkinPanel(RectTransform& panel) {
-    RectTransform* viewport = W::Place("Viewport", panel.transform(), kTop, kViewSize, {0, -150});
+    RectTransform* viewport = W::Place("Viewport", panel.transform(), A::top, kViewSize, {0, -150});
     viewport->gameObject().AddComponent<RectMask2D>();
     auto* scroll = viewport->gameObject().AddComponent<ScrollRect>();
     scroll->SetDirections(true, false);
@@ -95,7 +89,7 @@ void FillSkinPanel(RectTransform& panel) {
     SkinPanelUI::View view;
     view.itemsRootTransform = &content->transform();
     view.scrollRect = scroll;
-    view.leftArrow = Arrow(panel.transform(), "LeftArrow", "ui/arrow_left", kLeft, -18);
-    view.rightArrow = Arrow(panel.transform(), "RightArrow", "ui/arrow_right", kRight, 18);
+    view.leftArrow = Arrow(panel.transform(), "LeftArrow", "ui/arrow_left", A::left, -18);
+    view.rightArrow = Arrow(panel.transform(), "RightArrow", "ui/arrow_right", A::right, 18);
     panel.gameObject().AddComponent<SkinPanelUI>(Template<SkinUI>(BuildSkinRow), view);
 }

@@ -20,15 +20,9 @@ namespace {
 
 using W = ScreenWidgets;
 using P = ScreenWidgets::Palette;
+using A = ScreenWidgets::Anchor;
 using TremoGameKitUI::Leaderboards::Leaderboard;
 using TremoGameKitUI::Leaderboards::LeaderboardItem;
-
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kLeft{0.0f, 0.5f};
-constexpr glm::vec2 kRight{1.0f, 0.5f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 
 constexpr float kRowHeight = 96.0f;
 constexpr glm::vec2 kRowSize{860, kRowHeight};
@@ -41,12 +35,12 @@ constexpr Color kBackdrop{0.16f, 0.20f, 0.38f, 1.0f};
 
 LeaderboardItem* DressRow(RectTransform* row, Color color, Color ink) {
     W::AddImage(*W::Fill("Card", row->transform(), 4.0f), "ui/tile", color, 24.0f)->SetRaycastTarget(false);
-    Text* place = W::AddText(*W::Place("Position", row->transform(), kLeft, {150, 80}, {24, 0}), "", 46.0f, ink,
+    Text* place = W::AddText(*W::Place("Position", row->transform(), A::left, {150, 80}, {24, 0}), "", 46.0f, ink,
                              TextAnchor::MiddleLeft);
     place->SetBold(true);
-    Text* name = W::AddText(*W::Place("Name", row->transform(), kLeft, {500, 80}, {180, 0}), "", 44.0f, ink,
+    Text* name = W::AddText(*W::Place("Name", row->transform(), A::left, {500, 80}, {180, 0}), "", 44.0f, ink,
                             TextAnchor::MiddleLeft);
-    Text* points = W::AddText(*W::Place("Points", row->transform(), kRight, {160, 80}, {-28, 0}), "", 44.0f, ink,
+    Text* points = W::AddText(*W::Place("Points", row->transform(), A::right, {160, 80}, {-28, 0}), "", 44.0f, ink,
                               TextAnchor::MiddleRight);
     return row->gameObject().AddComponent<LeaderboardItem>(place, name, points);
 }
@@ -54,8 +48,8 @@ LeaderboardItem* DressRow(RectTransform* row, Color color, Color ink) {
 // Rows hang from the top of the table, one row height apart.
 LeaderboardItem* BuildRivalRow() {
     auto* row = GameObject::Create("RivalRow")->AddComponent<RectTransform>();
-    row->SetPivot(kTop);
-    row->Place(kTop, kRowSize);
+    row->SetPivot(A::top);
+    row->Place(A::top, kRowSize);
     return DressRow(row, Color::white(), P::ink);
 }
 
@@ -79,22 +73,19 @@ Animator* BuildClimb(GameObject& panel, RectTransform& scrollContent) {
 }
 
 Leaderboard* BuildPanel(Transform& screen) {
-    RectTransform* content = W::Place("LeaderboardContent", screen, kCentre, {980, 1210}, {0, 130});
-    W::AddImage(*content, "ui/panel", P::paper, 44.0f);
+    const W::Panel panel = W::MakePanel("LeaderboardContent", screen, A::centre, {980, 1210}, {0, 130},
+                                        {.text = "TOP PAINTERS", .size = 78.0f});
+    RectTransform* content = panel.rect;
     Transform& t = content->transform();
-    Text* title = W::AddText(*W::Place("Title", t, kTop, {700, 110}, {0, -36}), "TOP PAINTERS", 78.0f, P::ink);
-    title->SetBold(true);
-    Button* close = W::MakeIconButton("CloseButton", t, kTopRight, 110, {-24, -24}, "ui/icon_close",
-                                      {0.0f, 0.0f, 0.0f, 0.0f});
 
-    RectTransform* viewport = W::Place("Viewport", t, kTop, kViewportSize, {0, -170});
+    RectTransform* viewport = W::Place("Viewport", t, A::top, kViewportSize, {0, -170});
     viewport->gameObject().AddComponent<RectMask2D>();
     auto* scrollContent = GameObject::Create("ScrollContent", &viewport->transform())->AddComponent<RectTransform>();
     scrollContent->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     scrollContent->SetPivot({0.5f, 1.0f});
     scrollContent->SetSizeDelta({kRowSize.x, kRowHeight * 20});
 
-    LeaderboardItem* player = DressRow(W::Place("PlayerRow", viewport->transform(), kTop, kRowSize,
+    LeaderboardItem* player = DressRow(W::Place("PlayerRow", viewport->transform(), A::top, kRowSize,
                                                 {0, -kPlayerSlot * kRowHeight}),
                                        kPlayerRow, P::ink);
     player->SetName("You");
@@ -105,7 +96,7 @@ Leaderboard* BuildPanel(Transform& screen) {
     view.playerItem = player;
     view.item = Template<LeaderboardItem>(BuildRivalRow);
     view.animator = BuildClimb(content->gameObject(), *scrollContent);
-    view.closeButton = close;
+    view.closeButton = panel.close;
     return screen.gameObject().AddComponent<Leaderboard>(view);
 }
 
@@ -134,12 +125,12 @@ void BuildLeaderboardScene(Scene& /*scene*/) {
         if (board) board->Close();
     });
 
-    Button* increment = W::MakeButton("IncrementButton", t, kBottom, {500, 160}, {-250, 90}, P::play, "+10 POINTS", 64.0f);
+    Button* increment = W::MakeButton("IncrementButton", t, A::bottom, {500, 160}, {-250, 90}, P::play, "+10 POINTS", 64.0f);
     increment->SetSubmitDefault(true);
     increment->onClick().Add([board] {
         if (board) board->ShowLeaderBoardIncrement();
     });
-    Button* close = W::MakeButton("HideButton", t, kBottom, {400, 160}, {280, 90}, P::danger, "CLOSE", 64.0f);
+    Button* close = W::MakeButton("HideButton", t, A::bottom, {400, 160}, {280, 90}, P::danger, "CLOSE", 64.0f);
     close->onClick().Add([board] {
         if (board) board->Close();
     });
