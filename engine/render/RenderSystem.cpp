@@ -75,6 +75,7 @@ void RenderSystem::Render() {
     _frame.ambientLight = RenderSettings::ambientLight;
     // Textures the screen shows are drawn first; the graphics side works on them while the rest
     // of the frame is gathered.
+    _atlas.BeginFrame();
     GatherCameras(true, _frame.targets);
     _backend->DrawTargets(_frame);
     if (_uiLayer) _uiLayer->PrepareUi(&_ui);  // laid out before world-space canvases are gathered

@@ -25,7 +25,7 @@ uint16_t Unorm16(float value) {
 const TextureAtlas::Placement* TextureAtlas::Find(const std::shared_ptr<Texture2D>& texture) {
     if (!texture || texture->format() != TextureFormat::RGBA32) return nullptr;
     if (texture->data().size() < static_cast<size_t>(texture->width()) * texture->height() * 4) return nullptr;
-    if (++_lookups % 4096 == 0) Forget();
+    ++_lookups;
     const LifelinePtr& owner = texture->lifeline();
     Entry& entry = _entries[owner.get()];
     if (!entry.owner) {
@@ -83,7 +83,9 @@ bool TextureAtlas::Pack(const Texture2D& texture, Entry& entry) {
             return true;
         }
         auto made = std::make_shared<Texture2D>(kPageSide, kPageSide);
-        made->filterMode = texture.filterMode;
+        // A single texel reads the same under any filter: its page takes the filter most
+        // sprites draw with, so that they can join it.
+        made->filterMode = AnyFilter(texture) ? FilterMode::Bilinear : texture.filterMode;
         made->SetName("atlas page " + std::to_string(_pages.size()));
         _pages.push_back({std::move(made), {}, 0});
     }
@@ -109,7 +111,26 @@ void TextureAtlas::Copy(const Texture2D& texture, const Entry& entry, Texture2D&
     page.Apply(entry.x - kBorder, entry.y - kBorder, w + 2 * kBorder, h + 2 * kBorder);
 }
 
-// Entries of textures that no longer exist let go of their lifelines; their space stays used.
+void TextureAtlas::BeginFrame() {
+    if (_lookups < 4096) return;  // a walk over the entries now and then is plenty
+    _lookups = 0;
+    Forget();
+    // Starting afresh costs a copy of what lives and an upload of each page: worth it once the
+    // dead leave holes a 512² texture could fill, since the living then spread over more pages
+    // than they need and their draws split between them.
+    if (_wastedTexels < static_cast<long long>(kPageSide) * kPageSide / 16) return;
+    _pages.clear();
+    _entries.clear();
+    _wastedTexels = 0;
+}
+
+// Entries of textures that no longer exist let go of their lifelines; their space is counted
+// as wasted until the pages start afresh.
 void TextureAtlas::Forget() {
-    std::erase_if(_entries, [](const auto& item) { return !item.second.owner->object; });
+    std::erase_if(_entries, [this](const auto& item) {
+        const Entry& entry = item.second;
+        if (entry.owner->object) return false;
+        if (entry.placement.page) _wastedTexels += static_cast<long long>(entry.width + 2 * kBorder) * (entry.height + 2 * kBorder);
+        return true;
+    });
 }

@@ -13,7 +13,8 @@ struct InstanceData;
 // Small textures copied into shared pages the first time they are drawn, so that draws of
 // different sprites and icons join one call. Each texture sits in its page with a border of its
 // own edge (or wrapped) texels, so filtering at its edges reads what it would read alone.
-// A texture whose pixels keep changing, or that is too large, stays on its own.
+// A texture whose pixels keep changing, or that is too large, stays on its own. The space of
+// textures that no longer exist is taken back between frames (see BeginFrame).
 class TextureAtlas {
 public:
     static constexpr int kPageSide = 2048;
@@ -24,6 +25,11 @@ public:
         Rect uv;  // where the texture's [0, 1]² lies in the page
     };
 
+    // Before a frame's batches are mapped: lets go of textures that no longer exist and, once
+    // the space they held adds up to a sixteenth of a page, starts the pages afresh; the living textures are
+    // packed again as they are next drawn. Scene after scene reloads its sprites: without this,
+    // each load would add their copies to the pages for good.
+    void BeginFrame();
     // The page holding `texture`, packed now if it fits; null when it draws on its own.
     const Placement* Find(const std::shared_ptr<Texture2D>& texture);
     // Moves an instance's texture rect from its texture's space into its page's.
@@ -54,5 +60,6 @@ private:
 
     std::vector<Page> _pages;
     std::unordered_map<const Lifeline*, Entry> _entries;
+    long long _wastedTexels = 0;  // held in pages by textures that no longer exist
     int _lookups = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "app/templates/PlayLayers.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/AnimatorCameraSelector.h"
 #include "engine/rig/CameraBrain.h"
@@ -29,6 +30,8 @@ void BuildMainCamera() {
     auto* camera = object->AddComponent<Camera>();
     camera->orthographic = true;
     camera->backgroundColor = kBackground;
+    // The colour containers stand far off, seen by their strip's own camera only.
+    camera->cullingMask = ~((1u << PlayLayers::ColorContainer) | (1u << PlayLayers::ColorDrop));
     object->AddComponent<CameraBrain>()->SetDefaultBlend(0.8f);
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
@@ -45,6 +48,12 @@ TEST(TextureAtlasTest, PointAndBilinearTexturesKeepTheirOwnPagesButASingleTexelG
     EXPECT_NE(atlas.Find(pixelArt)->page, smoothPage);
     EXPECT_EQ(atlas.Find(pixelArt)->page->filterMode, FilterMode::Point);
     EXPECT_EQ(atlas.Find(dot)->page, smoothPage);
+
+    // Packed first (the plain white of untextured sprites often is), a single texel opens a page
+    // that smooth sprites then share, so that plain and textured sprites still draw together.
+    TextureAtlas fresh;
+    const auto dotPage = fresh.Find(dot)->page;
+    EXPECT_EQ(fresh.Find(smooth)->page, dotPage);
 }
 
 TEST(TextureAtlasTest, LargeAlphaOrEverChangingTexturesDrawOnTheirOwn) {
@@ -77,6 +86,29 @@ TEST(TextureAtlasTest, LargeAlphaOrEverChangingTexturesDrawOnTheirOwn) {
 
 // Sprites of different textures at neighbouring sorting orders end up as batches drawn one after
 // another from one page: one call, unless a batch that cannot join lies between them.
+// Every scene load brings fresh copies of its sprites: the pages must take back the space of the
+// copies that died, and what lives on must still read right from wherever it lands.
+TEST(TextureAtlasTest, ReloadingScenesOverAndOverKeepsThePagesFromGrowing) {
+    TextureAtlas atlas;
+    auto kept = Checker(9, 5, Color::green(), Color::white());
+    size_t mostPages = 0;
+    for (int scene = 0; scene < 40; ++scene) {
+        std::vector<std::shared_ptr<Texture2D>> sprites;
+        for (int i = 0; i < 12; ++i) sprites.push_back(Checker(250, 250, Color::red(), Color(0, 0, scene / 40.0f, 1)));
+        for (int frame = 0; frame < 400; ++frame) {
+            atlas.BeginFrame();
+            for (const auto& sprite : sprites) ASSERT_TRUE(atlas.Find(sprite));
+            ASSERT_TRUE(atlas.Find(kept));
+        }
+        mostPages = std::max(mostPages, atlas.pageCount());
+    }
+    // One scene's sprites fill a page; 40 scenes' copies would fill 8.
+    EXPECT_LE(mostPages, 2u);
+    const TextureAtlas::Placement place = *atlas.Find(kept);
+    for (auto [u, v] : {std::pair{0.1f, 0.5f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.37f, 0.81f}})
+        EXPECT_EQ(ThroughPage(place, u, v), kept->GetPixelBilinear(u, v)) << u << "," << v;
+}
+
 TEST(TextureAtlasTest, NeighbouringOrdersOfAtlasedSpritesShareACallUnlessSomethingLiesBetween) {
     TextureAtlas atlas;
     auto a = Checker(4, 4, Color::red(), Color::white());
