@@ -1,8 +1,8 @@
 // What the low quality tier saves in drawing, against the medium tier on the same work:
 //   build/bin/quality_bench
-// fluid_surface: one rebuild of the fluid surface (the splats of 2,000 drops falling at 8 to 20
-// units a second, as a pour does, into the density field, then the shading), with trails
-// (medium) and without (low).
+// fluid_surface: one gathering of the fluid surface's splats (2,000 drops falling at 8 to 20
+// units a second, as a pour does), with trails (medium) and without (low); `splats` is how many
+// instances the field camera then draws, which is the graphics side's work.
 // flame_particles: one second of a flame emitter (the blowtorch's preset, 60 frames), with
 // every particle (medium) and half of them (low); `particles` is how many live at the end,
 // which is what the particle batch then draws.
@@ -17,8 +17,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderQueue.h"
 #include "game/play/FluidParticle.h"
-#include "game/play/FluidRenderer.h"
+#include "game/play/FluidSplatRenderer.h"
 
 namespace {
 
@@ -32,9 +33,10 @@ void BM_FluidSurface(benchmark::State& state) {
     Debug::SetConsoleEnabled(false);
     Engine engine;
     UseTier(state);
-    FluidRenderer* surface = nullptr;
+    FluidSplatRenderer* splats = nullptr;
     const int index = engine.scenes().Register("Bench", [&](Scene&) {
-        surface = GameObject::Create("FluidSurface")->AddComponent<FluidRenderer>();
+        splats = GameObject::Create("FluidField")->AddComponent<FluidSplatRenderer>();
+        splats->SetArea({-10.0f, -20.0f}, {10.0f, 20.0f});
         std::mt19937 random(7);
         std::uniform_real_distribution<float> x(-9.0f, 9.0f), y(-18.0f, 18.0f), fall(8.0f, 20.0f);
         for (int i = 0; i < kDrops; ++i) {
@@ -47,8 +49,14 @@ void BM_FluidSurface(benchmark::State& state) {
         }
     });
     engine.scenes().LoadNow(index);
-    for (auto _ : state) surface->RebuildSurface();
+    RenderQueue queue;
+    for (auto _ : state) {
+        queue.Begin({});
+        splats->Collect(queue);
+        benchmark::DoNotOptimize(queue.instanceCount());
+    }
     state.counters["drops"] = kDrops;
+    state.counters["splats"] = static_cast<double>(splats->splatCount());
     state.counters["trails"] = QualitySettings::renderPipeline().fluidTrails ? 1 : 0;
     Debug::SetConsoleEnabled(true);
 }

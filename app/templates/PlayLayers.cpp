@@ -10,6 +10,7 @@ void PlayLayers::Define() {
     Physics2D::IgnoreLayerCollision(Target, Target);
     LayerMask::SetLayerName(ColorContainer, ColorContainerName);
     LayerMask::SetLayerName(ColorDrop, ColorDropName);
+    LayerMask::SetLayerName(FluidField, FluidFieldName);
     for (int layer = 0; layer < LayerMask::Count; ++layer) {
         Physics2D::IgnoreLayerCollision(ColorContainer, layer, layer != ColorDrop);
         Physics2D::IgnoreLayerCollision(ColorDrop, layer, layer != ColorContainer);

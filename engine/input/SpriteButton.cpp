@@ -17,7 +17,7 @@ void SpriteButton::Update() {
 const Camera* SpriteButton::CameraAt(glm::vec2 screenPoint) const {
     const Camera* top = nullptr;
     for (const Camera* camera : Camera::allCameras()) {
-        if (!(camera->cullingMask >> gameObject().layer() & 1u)) continue;
+        if (camera->targetTexture() || !(camera->cullingMask >> gameObject().layer() & 1u)) continue;
         if (!camera->pixelRect().Contains(screenPoint)) continue;
         if (!top || camera->depth >= top->depth) top = camera;
     }

@@ -6,8 +6,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ std::vector<Camera*>& Registry() {
 Camera* Camera::main() {
     Camera* firstEnabled = nullptr;
     for (Camera* camera : Registry()) {
+        if (camera->_targetTexture) continue;
         if (camera->CompareTag("MainCamera")) return camera;
         if (!firstEnabled) firstEnabled = camera;
     }
@@ -38,10 +41,23 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(Registry(), this); }
 
+void Camera::SetTargetTexture(std::shared_ptr<Texture2D> texture) {
+    if (texture && !texture->isRenderTarget()) {
+        Debug::LogWarning(fmt::format("Camera '{}': texture '{}' is not a render target; the camera keeps drawing to "
+                                      "the screen", gameObject().name(), texture->name()));
+        return;
+    }
+    _targetTexture = std::move(texture);
+}
+
 Rect Camera::pixelRect() const {
+    const Rect clipped = rect.Intersection(Rect(0, 0, 1, 1));
+    if (_targetTexture) {
+        const float w = static_cast<float>(_targetTexture->width()), h = static_cast<float>(_targetTexture->height());
+        return {clipped.x * w, clipped.y * h, clipped.width * w, clipped.height * h};
+    }
     // The viewport spans the content area: a band the screen reserves (a banner) is left free.
     const Rect area = Screen::contentArea();
-    const Rect clipped = rect.Intersection(Rect(0, 0, 1, 1));
     return {area.x + clipped.x * area.width, area.y + clipped.y * area.height, clipped.width * area.width,
             clipped.height * area.height};
 }

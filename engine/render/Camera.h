@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -15,6 +16,8 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 // world units above and below the centre; perspective ones `fieldOfView` degrees vertically.
 // Viewport points are [0, 1] over the camera's rect with (0, 0) bottom-left; screen points are
 // pixels with (0, 0) bottom-left; the z of both is the distance in front of the camera.
+class Texture2D;
+
 class Camera final : public Component {
 public:
     // The first enabled camera tagged "MainCamera"; when none is tagged, the first enabled camera.
@@ -31,6 +34,12 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     uint32_t cullingMask = 0xFFFFFFFFu;  // GameObject layers drawn
+
+    // Draws into `texture` (a TextureFormat::RenderTarget) instead of the screen, before the
+    // screen's cameras; its pixel rect is then the texture's. Such a camera is never `main()` and
+    // takes no clicks. A texture of another format is refused with a warning.
+    void SetTargetTexture(std::shared_ptr<Texture2D> texture);
+    const std::shared_ptr<Texture2D>& targetTexture() const { return _targetTexture; }
 
     Rect pixelRect() const;
     int pixelWidth() const;
@@ -49,4 +58,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::shared_ptr<Texture2D> _targetTexture;
 };

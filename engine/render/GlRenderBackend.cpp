@@ -31,6 +31,7 @@ struct TextureEntry {
     int width = 0, height = 0;
     int filter = -1;  // the sampling set on the graphics side; -1 before the first upload
     int wrap = -1;
+    GLuint framebuffer = 0;  // render targets only
 };
 
 GLuint Compile(GLenum type, const std::string& source) {
@@ -87,6 +88,8 @@ const char* DefinesOf(Program program) {
         case Program::HeatBlend: return "#define HEAT\n";
         case Program::Text: return "#define TEXT\n";
         case Program::Ui: return "#define UI\n";
+        case Program::MetaballSplat: return "#define SPLAT\n";
+        case Program::MetaballSurface: return "#define SURFACE\n";
         default: return "#define UNLIT\n";
     }
 }
@@ -161,7 +164,8 @@ struct GlRenderBackend::State {
     MeshBuffers quad, cube;
     std::array<ProgramHandle, 2 * static_cast<int>(Program::Count)> programs{};
     std::unordered_map<const Lifeline*, TextureEntry> textures;
-    RenderStats stats;
+    RenderStats targetStats, screenStats;
+    RenderStats* stats = &screenStats;  // what draws count into now
     glm::ivec2 lastSize{0};
     int framesSinceSweep = 0;
 
@@ -172,8 +176,10 @@ struct GlRenderBackend::State {
     }
 
     GLuint Texture(Texture2D& texture);
+    void AllocateTarget(TextureEntry& entry, const Texture2D& texture);
+    void BindTarget(Texture2D& texture);
     void Sweep();
-    void Upload(const FrameData& frame, std::vector<size_t>& offsets);
+    void Upload(const std::vector<CameraPass>& passes, const std::vector<InstanceData>* ui, std::vector<size_t>& offsets);
     void SetBlend(BlendMode blend);
     void DrawInstances(const MeshBuffers& mesh, size_t byteOffset, size_t count);
     void DrawCamera(const FrameData& frame, const CameraPass& pass, const size_t*& offset);
@@ -189,7 +195,9 @@ GLuint GlRenderBackend::State::Texture(Texture2D& texture) {
         entry.version = 0;
     }
     glBindTexture(GL_TEXTURE_2D, entry.id);
-    if (entry.version != texture.contentVersion()) {
+    if (texture.isRenderTarget()) {
+        if (entry.width != texture.width() || entry.height != texture.height()) AllocateTarget(entry, texture);
+    } else if (entry.version != texture.contentVersion()) {
         const bool alpha = texture.format() == TextureFormat::Alpha8;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         const GLenum format = alpha ? GL_RED : GL_RGBA;
@@ -228,6 +236,37 @@ GLuint GlRenderBackend::State::Texture(Texture2D& texture) {
     return entry.id;
 }
 
+// Half floats: a field of summed splats passes 1 and needs finer steps than bytes give.
+void GlRenderBackend::State::AllocateTarget(TextureEntry& entry, const Texture2D& texture) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, texture.width(), texture.height(), 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
+    entry.width = texture.width(), entry.height = texture.height();
+    if (!entry.framebuffer) glGenFramebuffers(1, &entry.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.id, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Debug::LogError(fmt::format("GL render target '{}' ({}x{}) is incomplete; it draws nothing", texture.name(),
+                                    texture.width(), texture.height()));
+    // New storage is undefined: clear, so that a target sampled before its camera draws shows
+    // nothing. This may happen in the middle of a pass, whose viewport and scissor stay.
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, texture.width(), texture.height());
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderBackend::State::BindTarget(Texture2D& texture) {
+    glActiveTexture(GL_TEXTURE0);
+    Texture(texture);
+    glBindTexture(GL_TEXTURE_2D, 0);  // never sampled while drawn into
+    glBindFramebuffer(GL_FRAMEBUFFER, textures[texture.lifeline().get()].framebuffer);
+}
+
 // Graphics copies of textures that no longer exist are freed now and then.
 void GlRenderBackend::State::Sweep() {
     if (++framesSinceSweep < 120) return;
@@ -238,32 +277,34 @@ void GlRenderBackend::State::Sweep() {
             continue;
         }
         glDeleteTextures(1, &it->second.id);
+        if (it->second.framebuffer) glDeleteFramebuffers(1, &it->second.framebuffer);
         it = textures.erase(it);
     }
 }
 
-void GlRenderBackend::State::Upload(const FrameData& frame, std::vector<size_t>& offsets) {
+void GlRenderBackend::State::Upload(const std::vector<CameraPass>& passes, const std::vector<InstanceData>* ui,
+                                    std::vector<size_t>& offsets) {
     size_t total = 0;
     offsets.clear();
-    for (const CameraPass& pass : frame.cameras)
+    for (const CameraPass& pass : passes)
         for (const Batch* batch : pass.batches) {
             offsets.push_back(total);
             total += batch->instances.size() * sizeof(InstanceData);
         }
     offsets.push_back(total);
-    if (frame.uiInstances) total += frame.uiInstances->size() * sizeof(InstanceData);
+    if (ui) total += ui->size() * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     // Orphaning the store lets the driver keep drawing last frame's data while we write this one.
     if (total > instanceCapacity) instanceCapacity = std::max(total, instanceCapacity * 2);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
     size_t index = 0;
-    for (const CameraPass& pass : frame.cameras)
+    for (const CameraPass& pass : passes)
         for (const Batch* batch : pass.batches)
             glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offsets[index++]),
                             static_cast<GLsizeiptr>(batch->instances.size() * sizeof(InstanceData)), batch->instances.data());
-    if (frame.uiInstances && !frame.uiInstances->empty())
+    if (ui && !ui->empty())
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offsets.back()),
-                        static_cast<GLsizeiptr>(frame.uiInstances->size() * sizeof(InstanceData)), frame.uiInstances->data());
+                        static_cast<GLsizeiptr>(ui->size() * sizeof(InstanceData)), ui->data());
 }
 
 void GlRenderBackend::State::SetBlend(BlendMode blend) {
@@ -274,7 +315,8 @@ void GlRenderBackend::State::SetBlend(BlendMode blend) {
     }
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    if (blend == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    if (blend == BlendMode::Accumulate) glBlendFunc(GL_ONE, GL_ONE);
+    else if (blend == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -290,13 +332,15 @@ void GlRenderBackend::State::DrawInstances(const MeshBuffers& mesh, size_t byteO
     glVertexAttribPointer(kInstanceLocation + 5, 4, GL_UNSIGNED_SHORT, GL_TRUE, stride, at(offsetof(InstanceData, uv)));
     glVertexAttribPointer(kInstanceLocation + 6, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, params)));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
-    ++stats.drawCalls;
-    stats.instances += count;
+    ++stats->drawCalls;
+    stats->instances += count;
 }
 
 void GlRenderBackend::State::DrawCamera(const FrameData& frame, const CameraPass& pass, const size_t*& offset) {
-    const GLint x = frame.origin.x + static_cast<GLint>(pass.pixelRect.x);
-    const GLint y = frame.origin.y + static_cast<GLint>(pass.pixelRect.y);
+    if (pass.target) BindTarget(*pass.target);
+    const glm::ivec2 origin = pass.target ? glm::ivec2(0) : frame.origin;
+    const GLint x = origin.x + static_cast<GLint>(pass.pixelRect.x);
+    const GLint y = origin.y + static_cast<GLint>(pass.pixelRect.y);
     const GLsizei w = static_cast<GLsizei>(pass.pixelRect.width), h = static_cast<GLsizei>(pass.pixelRect.height);
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -308,7 +352,9 @@ void GlRenderBackend::State::DrawCamera(const FrameData& frame, const CameraPass
     } else if (pass.clearFlags == CameraClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    glEnable(GL_DEPTH_TEST);
+    // A render target has no depth buffer: what it gathers is summed, not hidden.
+    if (pass.target) glDisable(GL_DEPTH_TEST);
+    else glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     const std::vector<const Batch*>& batches = pass.batches;
     for (size_t i = 0; i < batches.size();) {
@@ -336,6 +382,7 @@ void GlRenderBackend::State::DrawCamera(const FrameData& frame, const CameraPass
         i = next;
     }
     glDisable(GL_SCISSOR_TEST);
+    if (pass.target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderBackend::State::DrawUi(const FrameData& frame, size_t offset) {
@@ -383,7 +430,10 @@ GlRenderBackend::GlRenderBackend() : _state(std::make_unique<State>()) {
 
 GlRenderBackend::~GlRenderBackend() {
     if (!_state->instanceBuffer) return;
-    for (auto& [owner, entry] : _state->textures) glDeleteTextures(1, &entry.id);
+    for (auto& [owner, entry] : _state->textures) {
+        glDeleteTextures(1, &entry.id);
+        if (entry.framebuffer) glDeleteFramebuffers(1, &entry.framebuffer);
+    }
     for (const MeshBuffers* mesh : {&_state->quad, &_state->cube}) {
         glDeleteBuffers(1, &mesh->vertices);
         glDeleteBuffers(1, &mesh->indices);
@@ -396,12 +446,26 @@ GlRenderBackend::~GlRenderBackend() {
 
 bool GlRenderBackend::ready() const { return _state->ready; }
 
+void GlRenderBackend::DrawTargets(const FrameData& frame) {
+    State& s = *_state;
+    s.targetStats = {};
+    if (frame.targets.empty()) return;
+    s.stats = &s.targetStats;
+    std::vector<size_t> offsets;
+    s.Upload(frame.targets, nullptr, offsets);
+    const size_t* offset = offsets.data();
+    for (const CameraPass& pass : frame.targets) s.DrawCamera(frame, pass, offset);
+    s.stats = &s.screenStats;
+    // Sent now, the graphics side works on the targets while the screen's cameras are gathered.
+    glFlush();
+}
+
 void GlRenderBackend::Draw(const FrameData& frame) {
     State& s = *_state;
-    s.stats = {};
+    s.screenStats = {};
     s.lastSize = frame.drawableSize != glm::ivec2(0) ? frame.drawableSize : frame.size;
     std::vector<size_t> offsets;
-    s.Upload(frame, offsets);
+    s.Upload(frame.cameras, frame.uiInstances, offsets);
     if (!FirstCameraClearsAll(frame)) {  // a full-screen clear is not free on a software rasteriser
         glViewport(0, 0, s.lastSize.x, s.lastSize.y);
         glDisable(GL_SCISSOR_TEST);
@@ -428,4 +492,7 @@ bool GlRenderBackend::ReadPixels(Texture2D& into) {
     return true;
 }
 
-RenderStats GlRenderBackend::lastStats() const { return _state->stats; }
+RenderStats GlRenderBackend::lastStats() const {
+    return {_state->targetStats.drawCalls + _state->screenStats.drawCalls,
+            _state->targetStats.instances + _state->screenStats.instances};
+}

@@ -16,6 +16,7 @@ public:
     bool ready() const;
 
     bool drawsFrames() const override { return true; }
+    void DrawTargets(const FrameData& frame) override;
     void Draw(const FrameData& frame) override;
     bool ReadPixels(Texture2D& into) override;
     RenderStats lastStats() const override;

@@ -1,13 +1,13 @@
 #pragma once
 
 // GLSL of the backend's programs: one source, specialised by defines
-// (UNLIT, LIT, HEAT, TEXT, UI and TEXTURED).
+// (UNLIT, LIT, HEAT, TEXT, UI, SPLAT, SURFACE and TEXTURED).
 namespace GlShaderSource {
 
 // What each program passes from its vertices to its fragments: both stages start with it, the
 // vertex stage with VERTEX defined.
 inline constexpr const char* kPreamble = R"(
-#if defined(TEXTURED) || defined(TEXT) || defined(UI)
+#if defined(TEXTURED) || defined(TEXT) || defined(UI) || defined(SPLAT) || defined(SURFACE)
 #define NEEDS_UV
 #endif
 #if defined(HEAT) || defined(TEXT) || defined(UI)
@@ -56,7 +56,9 @@ void main() {
     vec3 world = vec3(dot(i_row0, p), dot(i_row1, p), dot(i_row2, p));
     gl_Position = u_viewProjection * vec4(world, 1.0);
     v_color = i_color;
-#ifdef NEEDS_UV
+#if defined(SPLAT)
+    v_uv = a_uv;  // the bump's own coordinates, wherever an atlas put the texture
+#elif defined(NEEDS_UV)
     v_uv = mix(i_uv.xy, i_uv.zw, a_uv);
 #endif
 #ifdef NEEDS_EXTRA
@@ -132,6 +134,24 @@ void main() {
     }
 #elif defined(TEXT)
     o_color = Sdf(u_texture, v_uv, v_color, v_color2, v_params.z);
+#elif defined(SPLAT)
+    vec2 p = v_uv * 2.0 - 1.0;
+    float q = 1.0 - dot(p, p);
+    if (q <= 0.0) discard;
+    float w = q * q * q * v_color.a;
+    o_color = vec4(v_color.rgb * w, w);
+#elif defined(SURFACE)
+    // The field holds colour × weight and the weight; a lone splat peaks at 1.
+    const float low = 0.30, high = 0.55;
+    vec4 field = texture(u_texture, v_uv);
+    float density = field.a;
+    if (density < low) discard;
+    // Light catches the liquid's top: a rim where the field two texels up is thin.
+    float above = texture(u_texture, v_uv + vec2(0.0, 2.0 / float(textureSize(u_texture, 0).y))).a;
+    float rim = 0.4 * (1.0 - smoothstep(low, high, above));
+    float deep = 0.82 + 0.18 * (1.0 - smoothstep(high, 3.0, density));
+    vec3 base = clamp(field.rgb / density * deep, 0.0, 1.0);
+    o_color = vec4(base + (1.0 - base) * rim, smoothstep(low, high, density)) * v_color;
 #else
     vec4 c = v_color;
 #ifdef HEAT

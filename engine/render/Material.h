@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/ChangeStamp.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
@@ -17,8 +19,15 @@
 //   HeatBlend  texture × colour, blended towards "_HeatColor" by "_Factor" (0: own colour,
 //              1: heat colour; values above 1 push past it into a brighter glow).
 //   Particle   a soft round spot × colour (particles; ignores the texture unless one is set).
-enum class ShaderKind : uint8_t { Unlit, Lit, HeatBlend, Particle };
-enum class BlendMode : uint8_t { Opaque, Alpha, Additive };
+//   MetaballSplat    a smooth bump (1 − r²)³ over the quad, weighted by the colour's alpha, adding
+//                    colour × weight and the weight itself: drawn with BlendMode::Accumulate into
+//                    a render target, many splats make a density field.
+//   MetaballSurface  reads such a field as its texture and draws where it is dense as a liquid:
+//                    the splats' averaged colour, deeper where thick, a light rim along its top;
+//                    × colour.
+enum class ShaderKind : uint8_t { Unlit, Lit, HeatBlend, Particle, MetaballSplat, MetaballSurface };
+// Accumulate adds colour and alpha as they are (sums, for fields drawn into render targets).
+enum class BlendMode : uint8_t { Opaque, Alpha, Additive, Accumulate };
 
 // A shader kind with its values: the main colour, named floats and colours, a texture. A
 // material instance is data drawn in the batch (a colour and a few floats per instance), not a
@@ -53,6 +62,11 @@ public:
 
     const std::shared_ptr<Texture2D>& mainTexture() const { return _mainTexture; }
     void SetMainTexture(std::shared_ptr<Texture2D> texture) { _mainTexture = std::move(texture), Changed(); }
+    // The part of the main texture a mesh shows: [offset, offset + scale] of its [0, 1]².
+    glm::vec2 mainTextureOffset() const { return _mainTextureOffset; }
+    glm::vec2 mainTextureScale() const { return _mainTextureScale; }
+    void SetMainTextureOffset(glm::vec2 offset) { _mainTextureOffset = offset, Changed(); }
+    void SetMainTextureScale(glm::vec2 scale) { _mainTextureScale = scale, Changed(); }
 
     // What the batch carries per instance.
     float factor() const { return _factor; }          // "_Factor"
@@ -80,6 +94,8 @@ private:
 
     std::vector<Value> _values;  // few per material: a flat list beats a map
     std::shared_ptr<Texture2D> _mainTexture;
+    glm::vec2 _mainTextureOffset{0.0f};
+    glm::vec2 _mainTextureScale{1.0f};
     std::string _name;
     Color _color = Color::white();
     Color _heatColor{1.0f, 0.36f, 0.05f, 1.0f};

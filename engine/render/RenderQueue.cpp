@@ -58,6 +58,8 @@ Program ProgramFor(ShaderKind shader) {
     switch (shader) {
         case ShaderKind::Lit: return Program::Lit;
         case ShaderKind::HeatBlend: return Program::HeatBlend;
+        case ShaderKind::MetaballSplat: return Program::MetaballSplat;
+        case ShaderKind::MetaballSurface: return Program::MetaballSurface;
         default: return Program::Unlit;
     }
 }

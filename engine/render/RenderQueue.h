@@ -17,8 +17,8 @@ class Transform;
 class TextureAtlas;
 
 enum class MeshKind : uint8_t { Quad, Cube };
-// The shader programs of the backends; materials map onto the first three.
-enum class Program : uint8_t { Unlit, Lit, HeatBlend, Text, Ui, Count };
+// The shader programs of the backends; materials map onto all but Text and Ui.
+enum class Program : uint8_t { Unlit, Lit, HeatBlend, Text, Ui, MetaballSplat, MetaballSurface, Count };
 
 // One instance as the graphics side reads it: an affine model matrix (three rows), the main and
 // a second colour (8 bits a channel), the texture rect and four program values

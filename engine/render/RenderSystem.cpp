@@ -73,8 +73,12 @@ void RenderSystem::Render() {
     _frame.lightDirection = RenderSettings::lightDirection;
     _frame.lightColor = RenderSettings::lightColor;
     _frame.ambientLight = RenderSettings::ambientLight;
+    // Textures the screen shows are drawn first; the graphics side works on them while the rest
+    // of the frame is gathered.
+    GatherCameras(true, _frame.targets);
+    _backend->DrawTargets(_frame);
     if (_uiLayer) _uiLayer->PrepareUi(&_ui);  // laid out before world-space canvases are gathered
-    GatherCameras();
+    GatherCameras(false, _frame.cameras);
     _ui.Build(_uiInstances, _uiCalls, &_atlas);
     _ui.Clear();
     _frame.uiInstances = &_uiInstances;
@@ -84,37 +88,44 @@ void RenderSystem::Render() {
     if (_window) _window->SwapBuffers();
 }
 
-void RenderSystem::GatherCameras() {
-    std::vector<Camera*> cameras = Camera::allCameras();
+void RenderSystem::GatherCameras(bool targets, std::vector<CameraPass>& passes) {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : Camera::allCameras())
+        if ((camera->targetTexture() != nullptr) == targets) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    while (_queues.size() < cameras.size()) _queues.push_back(std::make_unique<RenderQueue>());
-    _frame.cameras.clear();
+    // Target cameras and the screen's use queues of their own: the targets' batches are still
+    // read while the screen's are gathered.
+    const size_t first = targets ? 0 : _targetQueues;
+    if (targets) _targetQueues = cameras.size();
+    while (_queues.size() < first + cameras.size()) _queues.push_back(std::make_unique<RenderQueue>());
+    passes.clear();
+    for (size_t i = 0; i < cameras.size(); ++i) passes.push_back(Gather(*cameras[i], *_queues[first + i]));
+}
+
+CameraPass RenderSystem::Gather(const Camera& camera, RenderQueue& queue) {
+    const Transform& t = camera.transform();
+    queue.Begin({t.position(), t.forward(), t.right(), t.up()});
+    const uint32_t mask = camera.cullingMask;
     const auto& renderers = Renderer::registered();
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        const Camera& camera = *cameras[i];
-        const Transform& t = camera.transform();
-        RenderQueue& queue = *_queues[i];
-        queue.Begin({t.position(), t.forward(), t.right(), t.up()});
-        const uint32_t mask = camera.cullingMask;
-        // The walk waits on memory, not work: asking for renderers' objects a little ahead lets
-        // the fetches of several overlap.
-        constexpr size_t kAhead = 6;
-        const size_t count = renderers.size();
-        for (size_t k = 0; k < count; ++k) {
-            if (k + 2 * kAhead < count) __builtin_prefetch(renderers[k + 2 * kAhead]);
-            if (k + kAhead < count && renderers[k + kAhead]) renderers[k + kAhead]->Prefetch();
-            Renderer* renderer = renderers[k];
-            if (renderer && (mask >> renderer->gameObject().layer() & 1u)) renderer->Gather(queue);
-        }
-        CameraPass pass;
-        pass.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-        pass.pixelRect = camera.pixelRect();
-        pass.clearFlags = camera.clearFlags;
-        pass.clearColor = camera.backgroundColor;
-        queue.UseAtlas(_atlas);
-        pass.batches = queue.Sorted();
-        _frame.cameras.push_back(std::move(pass));
+    // The walk waits on memory, not work: asking for renderers' objects a little ahead lets
+    // the fetches of several overlap.
+    constexpr size_t kAhead = 6;
+    const size_t count = renderers.size();
+    for (size_t k = 0; k < count; ++k) {
+        if (k + 2 * kAhead < count) __builtin_prefetch(renderers[k + 2 * kAhead]);
+        if (k + kAhead < count && renderers[k + kAhead]) renderers[k + kAhead]->Prefetch();
+        Renderer* renderer = renderers[k];
+        if (renderer && (mask >> renderer->gameObject().layer() & 1u)) renderer->Gather(queue);
     }
+    CameraPass pass;
+    pass.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    pass.pixelRect = camera.pixelRect();
+    pass.clearFlags = camera.clearFlags;
+    pass.clearColor = camera.backgroundColor;
+    pass.target = camera.targetTexture();
+    queue.UseAtlas(_atlas);
+    pass.batches = queue.Sorted();
+    return pass;
 }
 
 std::shared_ptr<Texture2D> RenderSystem::CaptureFrame() {

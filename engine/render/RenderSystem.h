@@ -11,8 +11,9 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/render/UiLayer.h"
 
-// Draws every frame after LateUpdate: for each enabled camera (by depth) the enabled renderers
-// of its culling mask, then the UI draw list, then presents. With the headless backend it gathers
+// Draws every frame after LateUpdate: for each enabled camera (those with a target texture first,
+// then the screen's, each by depth) the enabled renderers of its culling mask, then the UI draw
+// list, then presents. With the headless backend it gathers
 // nothing, so a headless frame costs nothing here.
 class RenderSystem final : public EngineSystem {
 public:
@@ -51,12 +52,15 @@ public:
     RenderStats stats() const { return _backend->lastStats(); }
 
 private:
-    void GatherCameras();
+    // The passes of the cameras that draw into textures (`targets`) or of the screen's.
+    void GatherCameras(bool targets, std::vector<CameraPass>& passes);
+    CameraPass Gather(const Camera& camera, RenderQueue& queue);
     void SyncScreen();
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<RenderBackend> _backend;  // after the window: it goes first, with the context alive
-    std::vector<std::unique_ptr<RenderQueue>> _queues;
+    std::vector<std::unique_ptr<RenderQueue>> _queues;  // the target cameras' first
+    size_t _targetQueues = 0;
     TextureAtlas _atlas;
     UiDrawList _ui;
     UiLayer* _uiLayer = nullptr;

@@ -89,7 +89,7 @@ bool Texture2D::Wrap(int& x, int& y) const {
 }
 
 Color Texture2D::Texel(int x, int y) const {
-    if (!Wrap(x, y)) return Color::clear();
+    if (_data.empty() || !Wrap(x, y)) return Color::clear();
     const uint8_t* p = &_data[(static_cast<size_t>(y) * _width + x) * Bpp()];
     if (_format == TextureFormat::Alpha8) return Color32(255, 255, 255, p[0]);
     return Color32(p[0], p[1], p[2], p[3]);
@@ -126,7 +126,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
-    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    if (x < 0 || y < 0 || x >= _width || y >= _height || _data.empty()) return;
     uint8_t* p = &_data[(static_cast<size_t>(y) * _width + x) * Bpp()];
     const Color32 c = color;
     if (_format == TextureFormat::Alpha8) {
@@ -152,6 +152,7 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
                                       _name, colors.size(), _width, _height));
         return;
     }
+    if (isRenderTarget()) return;
     if (_format == TextureFormat::RGBA32) {
         std::memcpy(_data.data(), colors.data(), _data.size());
         return;
@@ -226,6 +227,11 @@ void Texture2D::Resize(int width, int height) {
 }
 
 bool Texture2D::SaveToPng(const std::filesystem::path& path) const {
+    if (isRenderTarget()) {
+        Debug::LogError(fmt::format("Texture '{}' is a render target with no pixels here; not written to {}", _name,
+                                    path.string()));
+        return false;
+    }
     const size_t stride = static_cast<size_t>(_width) * Bpp();
     std::vector<uint8_t> topFirst(_data.size());
     for (int y = 0; y < _height; ++y)

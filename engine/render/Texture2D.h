@@ -9,7 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 
-enum class TextureFormat { RGBA32, Alpha8 };
+// RenderTarget: half floats a channel, living on the graphics side only: a camera draws into it
+// (Camera::SetTargetTexture) and materials sample it; it has no pixels here (reads give clear).
+enum class TextureFormat { RGBA32, Alpha8, RenderTarget };
 enum class FilterMode { Point, Bilinear };
 enum class TextureWrapMode { Clamp, Repeat };
 
@@ -32,6 +34,7 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     TextureFormat format() const { return _format; }
+    bool isRenderTarget() const { return _format == TextureFormat::RenderTarget; }
     bool isMissing() const { return _missing; }
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -87,7 +90,7 @@ protected:
     void DestroyNow() override;
 
 private:
-    int Bpp() const { return _format == TextureFormat::RGBA32 ? 4 : 1; }
+    int Bpp() const { return _format == TextureFormat::RGBA32 ? 4 : _format == TextureFormat::Alpha8 ? 1 : 0; }
     bool Wrap(int& x, int& y) const;
     Color Texel(int x, int y) const;
     void ChangedWhole();

@@ -2,57 +2,115 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include <glm/geometric.hpp>
+#include <glm/common.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/QualitySettings.h"
 #include "engine/core/Scene.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/FluidParticle.h"
+#include "game/play/FluidSplatRenderer.h"
 #include "game/settings/LevelSettings.h"
 
 namespace {
 
-// Density above which the field is liquid; a lone drop peaks at 1.
-constexpr float kSurfaceLow = 0.30f;
-constexpr float kSurfaceHigh = 0.55f;
-// How far back a moving drop smears, in seconds of its own motion.
-constexpr float kTrailSeconds = 0.035f;
-
-float Smoothstep(float edge0, float edge1, float x) {
-    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
-
-uint8_t Byte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// In front of the splats, which lie at z 0, along the field camera's view.
+constexpr float kFieldCameraDistance = 10.0f;
 
 }  // namespace
 
 void FluidRenderer::SetMeshRenderer(MeshRenderer* meshRenderer) { _meshRenderer = meshRenderer; }
 
 void FluidRenderer::Awake() {
-    const glm::vec2 extent = _area.max - _area.min;
-    _width = std::max(1, static_cast<int>(std::ceil(extent.x / _area.cellSize)));
-    _height = std::max(1, static_cast<int>(std::ceil(extent.y / _area.cellSize)));
-    _texture = std::make_shared<Texture2D>(_width, _height);
-    _texture->SetName("FluidSurface");
-    _density.assign(static_cast<size_t>(_width) * _height, 0.0f);
-    _colour.assign(_density.size() * 3, 0.0f);
-    transform().SetPosition(glm::vec3((_area.min + _area.max) * 0.5f, transform().position().z));
+    const glm::vec2 requested = _area.max - _area.min;
+    const int width = std::max(1, static_cast<int>(std::ceil(requested.x / _area.cellSize)));
+    const int height = std::max(1, static_cast<int>(std::ceil(requested.y / _area.cellSize)));
+    // Whole cells, so that the field's texels and the quad's pixels line up.
+    const glm::vec2 extent = glm::vec2(width, height) * _area.cellSize;
+    const glm::vec2 centre = (_area.min + _area.max) * 0.5f;
+    _fieldMin = centre - extent * 0.5f;
+    _fieldExtent = extent;
+    _field = std::make_shared<Texture2D>(width, height, TextureFormat::RenderTarget);
+    _field->SetName("FluidField");
+    transform().SetPosition(glm::vec3(centre, transform().position().z));
     transform().SetLocalScale(glm::vec3(extent, 1.0f));
-    if (_meshRenderer) _meshRenderer->material().SetMainTexture(_texture);
+    if (_meshRenderer) {
+        _meshRenderer->material().SetShader(ShaderKind::MetaballSurface);
+        _meshRenderer->material().SetMainTexture(_field);
+    }
+    BuildField(centre, extent);
+}
+
+// The field's camera looks at exactly the surface's rectangle and sees only the splats.
+void FluidRenderer::BuildField(glm::vec2 centre, glm::vec2 extent) {
+    // Beside the surface, not under it: the surface's quad moves and stretches with the liquid.
+    GameObject* field = GameObject::Create("FluidField");
+    field->transform().SetPosition(glm::vec3(centre, -kFieldCameraDistance));
+    if (_fieldLayer >= 0) field->SetLayer(_fieldLayer);
+    auto* camera = field->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = extent.y * 0.5f;
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::clear();
+    camera->cullingMask = _fieldLayer >= 0 ? 1u << _fieldLayer : 0u;
+    camera->SetTargetTexture(_field);
+    _camera = camera;
+    auto* splats = field->AddComponent<FluidSplatRenderer>();
+    splats->SetDropRadius(_area.dropRadius);
+    splats->SetArea(centre - extent * 0.5f, centre + extent * 0.5f);
+    _splats = splats;
+}
+
+void FluidRenderer::OnDestroy() {
+    if (_camera) Object::Destroy(&_camera->gameObject());
 }
 
 void FluidRenderer::Start() {
     ApplyLevelMaterial();
     HideDropsFromCameras();
+}
+
+void FluidRenderer::LateUpdate() {
+    // Nothing is drawn headless, so nothing is worth fitting.
+    if (Application::isHeadless() || !_meshRenderer) return;
+    FitSurfaceToDrops();
+}
+
+// The quad covers only where liquid can be: the drops' box, widened by a splat and the longest
+// trail behind one. Most of the field is empty most of the time, and every pixel the quad covers
+// reads the field.
+void FluidRenderer::FitSurfaceToDrops() {
+    const Scene* scene = gameObject().scene();
+    const ShownFluid* shown = scene ? scene->FindSystem<ShownFluid>() : nullptr;
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    if (shown)
+        for (const FluidParticle* drop : shown->drops()) {
+            const glm::vec2 at(drop->transform().position());
+            lo = glm::min(lo, at), hi = glm::max(hi, at);
+        }
+    const glm::vec2 reach(_area.dropRadius * (1.0f + FluidSplatRenderer::kLongestTrail));
+    const glm::vec2 fieldMax = _fieldMin + _fieldExtent;
+    lo = glm::max(lo - reach, _fieldMin), hi = glm::min(hi + reach, fieldMax);
+    // With no drop there is nothing to sum or show: the field's pass is skipped too.
+    const bool any = lo.x < hi.x && lo.y < hi.y;
+    if (_meshRenderer->enabled() != any) _meshRenderer->SetEnabled(any);
+    if (_camera && _camera->enabled() != any) _camera->SetEnabled(any);
+    if (!any) return;
+    // Whole texels, so that the quad reads the field where it lies.
+    lo = _fieldMin + glm::floor((lo - _fieldMin) / _area.cellSize) * _area.cellSize;
+    hi = glm::min(_fieldMin + glm::ceil((hi - _fieldMin) / _area.cellSize) * _area.cellSize, fieldMax);
+    transform().SetPosition(glm::vec3((lo + hi) * 0.5f, transform().position().z));
+    transform().SetLocalScale(glm::vec3(hi - lo, 1.0f));
+    Material& material = _meshRenderer->material();
+    material.SetMainTextureOffset((lo - _fieldMin) / _fieldExtent);
+    material.SetMainTextureScale((hi - lo) / _fieldExtent);
 }
 
 void FluidRenderer::ApplyLevelMaterial() {
@@ -64,99 +122,15 @@ void FluidRenderer::ApplyLevelMaterial() {
         return;
     }
     std::shared_ptr<Material> material = found->second->Clone();
-    material->SetMainTexture(_texture);
+    material->SetShader(ShaderKind::MetaballSurface);
+    material->SetMainTexture(_field);
     _meshRenderer->SetMaterial(std::move(material));
 }
 
 void FluidRenderer::HideDropsFromCameras() const {
-    if (_dropLayer < 0) return;
-    for (Camera* camera : Camera::allCameras()) camera->cullingMask &= ~(1u << _dropLayer);
-}
-
-void FluidRenderer::LateUpdate() {
-    // Nothing is drawn headless, so nothing is worth splatting.
-    if (Application::isHeadless()) return;
-    RebuildSurface();
-}
-
-void FluidRenderer::RebuildSurface() {
-    const Scene* scene = gameObject().scene();
-    const ShownFluid* shown = scene ? scene->FindSystem<ShownFluid>() : nullptr;
-    const bool empty = !shown || shown->drops().empty();
-    if (empty && _wasEmpty) return;  // still clear from last time
-    _wasEmpty = empty;
-    std::fill(_density.begin(), _density.end(), 0.0f);
-    std::fill(_colour.begin(), _colour.end(), 0.0f);
-    if (shown)
-        for (const FluidParticle* drop : shown->drops()) {
-            const Color c = drop->TargetOriginalColor();
-            const float rgb[3] = {c.r, c.g, c.b};
-            SplatTrail(*drop, rgb);
-        }
-    Shade();
-    _texture->Apply();
-}
-
-// A falling drop leaves a short trail behind it, so that a pour reads as a stream rather than
-// a string of beads.
-void FluidRenderer::SplatTrail(const FluidParticle& drop, const float rgb[3]) {
-    const glm::vec2 position(drop.transform().position());
-    const Rigidbody2D* body = drop.body();
-    const glm::vec2 velocity = body ? body->velocity() : glm::vec2(0.0f);
-    const float speed = glm::length(velocity);
-    const float trail = std::min(speed * kTrailSeconds, _area.dropRadius * 4.0f);
-    const float step = _area.dropRadius * 0.5f;
-    Splat(position, rgb, 1.0f);
-    if (trail < step || !QualitySettings::renderPipeline().fluidTrails) return;
-    const glm::vec2 back = -velocity / speed;
-    for (float t = step; t <= trail; t += step) Splat(position + back * t, rgb, 1.0f - 0.5f * t / trail);
-}
-
-// A smooth bump of radius `dropRadius`: (1 - d²/r²)³, 1 at the centre, 0 at the rim.
-void FluidRenderer::Splat(glm::vec2 position, const float rgb[3], float strength) {
-    const glm::vec2 cell = (position - _area.min) / _area.cellSize;
-    const float radius = _area.dropRadius / _area.cellSize;
-    const int x0 = std::max(0, static_cast<int>(std::floor(cell.x - radius)));
-    const int x1 = std::min(_width - 1, static_cast<int>(std::ceil(cell.x + radius)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(cell.y - radius)));
-    const int y1 = std::min(_height - 1, static_cast<int>(std::ceil(cell.y + radius)));
-    const float inverseRadius2 = 1.0f / (radius * radius);
-    for (int y = y0; y <= y1; ++y) {
-        const float dy = (static_cast<float>(y) + 0.5f - cell.y);
-        for (int x = x0; x <= x1; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - cell.x);
-            const float q = 1.0f - (dx * dx + dy * dy) * inverseRadius2;
-            if (q <= 0.0f) continue;
-            const float w = q * q * q * strength;
-            const size_t i = static_cast<size_t>(y) * _width + x;
-            _density[i] += w;
-            _colour[i * 3 + 0] += w * rgb[0];
-            _colour[i * 3 + 1] += w * rgb[1];
-            _colour[i * 3 + 2] += w * rgb[2];
-        }
-    }
-}
-
-// Thresholds the field into liquid: averaged drop colour, a deeper tone where the fluid is thick
-// and a light rim along its upper surface, as light catches a liquid's top.
-void FluidRenderer::Shade() {
-    std::vector<uint8_t>& pixels = _texture->mutableData();
-    for (int y = 0; y < _height; ++y)
-        for (int x = 0; x < _width; ++x) {
-            const size_t i = static_cast<size_t>(y) * _width + x;
-            uint8_t* out = &pixels[i * 4];
-            const float density = _density[i];
-            if (density < kSurfaceLow) {
-                out[0] = out[1] = out[2] = out[3] = 0;
-                continue;
-            }
-            const float above = y + 2 < _height ? _density[i + 2 * static_cast<size_t>(_width)] : 0.0f;
-            const float rim = 0.4f * (1.0f - Smoothstep(kSurfaceLow, kSurfaceHigh, above));
-            const float depth = 0.82f + 0.18f * (1.0f - Smoothstep(kSurfaceHigh, 3.0f, density));
-            for (int channel = 0; channel < 3; ++channel) {
-                const float base = _colour[i * 3 + channel] / density * depth;
-                out[channel] = Byte(base + (1.0f - base) * rim);
-            }
-            out[3] = Byte(Smoothstep(kSurfaceLow, kSurfaceHigh, density));
-        }
+    uint32_t hidden = 0;
+    if (_dropLayer >= 0) hidden |= 1u << _dropLayer;
+    if (_fieldLayer >= 0) hidden |= 1u << _fieldLayer;
+    for (Camera* camera : Camera::allCameras())
+        if (camera != _camera.get()) camera->cullingMask &= ~hidden;
 }

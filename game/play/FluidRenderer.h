@@ -3,22 +3,23 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class FluidParticle;
+class Camera;
+class FluidSplatRenderer;
 class Material;
 class MeshRenderer;
 class Texture2D;
 
-// The surface that draws the fluid. The drops themselves are white and hidden from the cameras;
-// each frame the surface splats every shown drop into a density field over its rectangle,
-// tinted by the drop's original pixel colour, and draws where the field is dense as liquid:
-// neighbouring drops merge into one body instead of reading as dots.
+// The surface that draws the fluid. The drops themselves are white and hidden from the cameras.
+// On the graphics side, a camera of the surface's own sums a splat of every shown drop, tinted by
+// the drop's original pixel colour, into a density field over the surface's rectangle; the
+// surface's quad then draws where the field is dense as liquid: neighbouring drops merge into one
+// body instead of reading as dots. Headless, nothing of it runs.
 class FluidRenderer final : public Component {
 public:
     // The rectangle (world units) the surface covers and how finely it samples it.
@@ -31,36 +32,37 @@ public:
 
     void SetMeshRenderer(MeshRenderer* meshRenderer);
     void SetArea(Area area) { _area = area; }
-    // The looks a level may ask for by name as its melt material.
+    // The looks a level may ask for by name as its melt material (their colour tints the liquid).
     void SetMeltMaterials(std::map<std::string, std::shared_ptr<Material>> materials) {
         _meltMaterials = std::move(materials);
     }
-    // Layers of the drops: taken out of every camera's view, the surface draws them instead.
+    // Layer of the drops: taken out of every camera's view, the surface draws them instead.
     void SetDropLayer(int layer) { _dropLayer = layer; }
+    // Layer of the splats: drawn by the field's camera only.
+    void SetFieldLayer(int layer) { _fieldLayer = layer; }
 
-    const std::shared_ptr<Texture2D>& surfaceTexture() const { return _texture; }
-    // Splats the shown drops into the surface texture now.
-    void RebuildSurface();
+    // The density field the splats are summed into (a render target, one texel a cell).
+    const std::shared_ptr<Texture2D>& fieldTexture() const { return _field; }
+    Camera* fieldCamera() const { return _camera.get(); }
 
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
+    void BuildField(glm::vec2 centre, glm::vec2 extent);
+    void FitSurfaceToDrops();
     void ApplyLevelMaterial();
     void HideDropsFromCameras() const;
-    void SplatTrail(const FluidParticle& drop, const float rgb[3]);
-    void Splat(glm::vec2 position, const float rgb[3], float strength);
-    void Shade();
 
     Ref<MeshRenderer> _meshRenderer;
+    Ref<Camera> _camera;
+    Ref<FluidSplatRenderer> _splats;
     Area _area;
     std::map<std::string, std::shared_ptr<Material>> _meltMaterials;
+    std::shared_ptr<Texture2D> _field;
+    glm::vec2 _fieldMin{0.0f}, _fieldExtent{1.0f};
     int _dropLayer = -1;
-    std::shared_ptr<Texture2D> _texture;
-    std::vector<float> _density;
-    std::vector<float> _colour;  // rgb × density
-    int _width = 0;
-    int _height = 0;
-    bool _wasEmpty = false;
+    int _fieldLayer = -1;
 };

@@ -143,6 +143,7 @@ void Surface(const ConverterRigShape& layout, float bottom) {
     auto* surface = object->AddComponent<FluidRenderer>();
     surface->SetMeshRenderer(quad);
     surface->SetDropLayer(PlayLayers::Fluid);
+    surface->SetFieldLayer(PlayLayers::FluidField);
     FluidRenderer::Area area;
     const float centre = (layout.pictureMin.x + layout.pictureMax.x) * 0.5f;
     const float halfWidth = HalfViewWidth(layout) + 0.5f;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -69,6 +74,34 @@ TEST_F(CameraTest, ViewportRectMapsScreenPointsIntoItsPartOfTheScreen) {
     ExpectNear(camera->WorldToViewportPoint({2.5f, 2.5f, 0}), {0.75f, 0.75f, 10});
     ExpectNear(camera->WorldToScreenPoint({2.5f, 2.5f, 0}), {875, 375, 10});
     ExpectNear(camera->ScreenToWorldPoint({875, 375, 10}), {2.5f, 2.5f, 0});
+}
+
+// A camera drawing into a texture sees the texture, not the screen, and is nobody's main camera;
+// a texture that cannot be drawn into is refused, loudly, and the camera stays on the screen.
+TEST_F(CameraTest, ACameraWithATargetTextureLooksAtItAndIsNeverTheMainCamera) {
+    Camera* screen = nullptr;
+    Camera* field = nullptr;
+    std::vector<std::string> warnings;
+    const int listener = Debug::AddListener([&](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Warning) warnings.push_back(message);
+    });
+    LoadScene([&](Scene&) {
+        screen = GameObject::Create("Screen camera")->AddComponent<Camera>();
+        auto* object = GameObject::Create("Field camera");
+        field = object->AddComponent<Camera>();
+        field->depth = -5;  // before the screen's: a main camera chosen by order alone would be this one
+        field->SetTargetTexture(std::make_shared<Texture2D>(64, 32));
+        EXPECT_EQ(field->targetTexture(), nullptr) << "an ordinary texture has nothing to draw into";
+        field->SetTargetTexture(std::make_shared<Texture2D>(64, 32, TextureFormat::RenderTarget));
+    });
+    Debug::RemoveListener(listener);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("not a render target"), std::string::npos) << warnings[0];
+    EXPECT_EQ(Camera::main(), screen);
+    EXPECT_FLOAT_EQ(field->pixelRect().width, 64.0f);
+    EXPECT_FLOAT_EQ(field->pixelRect().height, 32.0f);
+    EXPECT_FLOAT_EQ(field->aspect(), 2.0f);
+    EXPECT_FLOAT_EQ(screen->pixelRect().width, 1000.0f);
 }
 
 }  // namespace

@@ -213,4 +213,53 @@ TEST_F(ScreenshotTest, AnEditedBlockOfATextureShowsNewWhileTheRestStays) {
         }
 }
 
+// A camera that draws into a texture sums splats there; a surface on the screen that samples the
+// texture shows one blended liquid where the splats meet and nothing where they do not reach.
+TEST_F(ScreenshotTest, SplatsSummedIntoARenderTargetShowAsOneLiquidOnTheScreen) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display; run under xvfb-run";
+    WindowOptions options;
+    options.vsync = false;
+    RenderSystem& render = RenderSystem::Install(engine, false, options);
+    if (render.headless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened";
+    constexpr int kFieldLayer = 9;
+    const Color background(0.1f, 0.1f, 0.1f, 1);
+    Camera* screen = nullptr;
+    LoadScene([&](Scene&) {
+        screen = MakeCamera("Screen", true, 0, {0, 0, -10}, {0, 0, 0});
+        screen->orthographicSize = 2;
+        screen->backgroundColor = background;
+        screen->cullingMask = ~(1u << kFieldLayer);
+        auto field = std::make_shared<Texture2D>(64, 64, TextureFormat::RenderTarget);
+        Camera* fieldCamera = MakeCamera("Field", true, 5, {20, 0, -10}, {20, 0, 0});
+        fieldCamera->orthographicSize = 1;
+        fieldCamera->backgroundColor = Color::clear();
+        fieldCamera->cullingMask = 1u << kFieldLayer;
+        fieldCamera->SetTargetTexture(field);
+        for (const auto& [dx, color] : {std::pair{-0.15f, Color::red()}, std::pair{0.15f, Color::blue()}}) {
+            GameObject* splat = Quad("Splat", {20 + dx, 0, 0}, glm::vec3(0.9f), color);
+            splat->SetLayer(kFieldLayer);
+            splat->GetComponent<SpriteRenderer>()->SetMaterial(
+                std::make_shared<Material>(ShaderKind::MetaballSplat, BlendMode::Accumulate));
+        }
+        GameObject* surface = GameObject::Create("Surface");
+        surface->transform().SetLocalScale({4, 4, 1});  // the field's 2 × 2 units, twice the size
+        auto* quad = surface->AddComponent<MeshRenderer>(MeshKind::Quad);
+        quad->material().SetShader(ShaderKind::MetaballSurface);
+        quad->material().SetMainTexture(field);
+    });
+    Frames(2);
+    auto frame = render.CaptureFrame();
+    ASSERT_TRUE(frame);
+    const auto pixel = [&](glm::vec2 world) {
+        const glm::vec3 at = screen->WorldToScreenPoint(glm::vec3(world, 0));
+        return Color32(frame->GetPixel(Screen::origin().x + static_cast<int>(at.x), Screen::origin().y + static_cast<int>(at.y)));
+    };
+    const Color32 middle = pixel({0, -0.2f});  // below the light rim along the top
+    EXPECT_GT(middle.r, 80);
+    EXPECT_GT(middle.b, 80);
+    EXPECT_LT(middle.g, 40) << "the splats' colours, blended";
+    EXPECT_EQ(pixel({1.0f, 1.8f}), Color32(background)) << "no liquid where no splat reaches";
+    EXPECT_EQ(Camera::main(), screen);
+}
+
 }  // namespace

@@ -117,6 +117,20 @@ TEST_F(Texture2DTest, ChangedBlocksJoinUntilAnUploadAndAWholeChangeResetsThem) {
     EXPECT_EQ(texture.ChangedSince(beforeResize), (Block{0, 0, 4, 2})) << "a new size is a whole change";
 }
 
+// A render target's pixels live on the graphics side: here it reads as clear and refuses writes,
+// and saving it fails with a line rather than writing garbage.
+TEST_F(Texture2DTest, ARenderTargetHasNoPixelsToReadWriteOrSave) {
+    Texture2D target(8, 4, TextureFormat::RenderTarget);
+    EXPECT_TRUE(target.isRenderTarget());
+    EXPECT_TRUE(target.data().empty());
+    target.SetPixel(1, 1, Color::red());
+    target.SetPixels32(std::vector<Color32>(32, Red));
+    EXPECT_EQ(Color32(target.GetPixel(1, 1)), Color32(0, 0, 0, 0));
+    EXPECT_EQ(Color32(target.GetPixelBilinear(0.5f, 0.5f)), Color32(0, 0, 0, 0));
+    EXPECT_FALSE(target.SaveToPng(dir / "target.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "target.png"));
+}
+
 TEST_F(Texture2DTest, MissingOrBrokenFilesBecomeTheMissingTextureWithTheirPath) {
     const auto broken = dir / "broken.png";
     std::ofstream(broken) << "not a png";

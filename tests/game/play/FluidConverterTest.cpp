@@ -3,12 +3,15 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "game/play/Coin.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/play/FluidRenderer.h"
 #include "game/play/GasCylinder.h"
 #include "game/settings/GameSettings.h"
 #include "tests/game/play/FluidTestSupport.h"
@@ -191,27 +194,32 @@ TEST_F(FluidConverterTest, TheTankGrowsWithMaxFuelAndNeverShrinks) {
     EXPECT_FLOAT_EQ(scale(), tank.ScaleForLevel(3));
 }
 
+// Drawn for real: the splats go to the graphics side's field and the surface shades it there.
 TEST_F(FluidConverterTest, TheSurfaceDrawsDropsAsOneTintedLiquid) {
-    Launch();
-    FluidRenderer& surface = *ActiveScene().FindObjectOfType<FluidRenderer>();
-    const Texture2D& texture = *surface.surfaceTexture();
-    const Bounds area = surface.GetComponent<MeshRenderer>()->bounds();
-    const auto sample = [&](glm::vec2 world) {
-        const glm::vec2 uv = (world - glm::vec2(area.min())) / glm::vec2(area.max() - area.min());
-        return texture.GetPixel(static_cast<int>(uv.x * texture.width()), static_cast<int>(uv.y * texture.height()));
+    LaunchInWindow();
+    if (render->headless()) GTEST_SKIP() << "no OpenGL window; run under xvfb-run";
+    const Camera& camera = *Camera::main();
+    const auto screenPixel = [&](const Texture2D& frame, glm::vec2 world) {
+        const glm::vec3 at = camera.WorldToScreenPoint(glm::vec3(world, 0.0f));
+        return frame.GetPixel(Screen::origin().x + static_cast<int>(at.x), Screen::origin().y + static_cast<int>(at.y));
     };
-    const glm::vec3 at{0.0f, 3.0f, 0.0f};
-    Drop(at, Color::red());
-    Drop(at + glm::vec3(0.1f, 0.0f, 0.0f), Color::blue());
-    surface.RebuildSurface();
+    const glm::vec2 at{-2.5f, 3.0f};  // over the picture, clear of the arm
+    const glm::vec2 middle = at + glm::vec2(0.05f, -0.4f);  // under the centres, clear of the light rim on top
+    const glm::vec2 away = at + glm::vec2(1.5f, 0.0f);
+    const auto before = render->CaptureFrame();
+    for (FluidParticle* drop : {Drop(glm::vec3(at, 0.0f), Color::red()), Drop(glm::vec3(at, 0.0f) + glm::vec3(0.1f, 0, 0), Color::blue())})
+        drop->body()->SetBodyType(RigidbodyType2D::Kinematic);  // held where the test looks
+    Frames(1);
+    const auto after = render->CaptureFrame();
+    ASSERT_TRUE(before && after);
 
-    // Just under the drops' centres, clear of the light rim along the liquid's top.
-    const Color middle = sample({0.05f, 2.6f});
-    EXPECT_GT(middle.a, 0.9f);
-    EXPECT_GT(middle.r, 0.3f) << "neighbouring drops blend their colours";
-    EXPECT_GT(middle.b, 0.3f);
-    EXPECT_LT(middle.g, 0.5f * std::min(middle.r, middle.b)) << "tinted by the drops, not white";
-    EXPECT_EQ(sample({2.0f, 3.0f}).a, 0.0f) << "no liquid away from the drops";
+    const Color liquid = screenPixel(*after, middle);
+    EXPECT_GT(liquid.r, 0.3f) << "neighbouring drops blend their colours";
+    EXPECT_GT(liquid.b, 0.3f);
+    EXPECT_LT(liquid.g, 0.5f * std::min(liquid.r, liquid.b)) << "tinted by the drops, not white";
+    EXPECT_NE(Color32(liquid), Color32(screenPixel(*before, middle)));
+    EXPECT_EQ(Color32(screenPixel(*after, away)), Color32(screenPixel(*before, away))) << "no liquid away from the drops";
+    KeepShot("fluid_surface.png");
 }
 
 }  // namespace
