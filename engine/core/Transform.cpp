@@ -62,19 +62,25 @@ glm::vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
 
 glm::vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
 
-void Transform::SetPosition(glm::vec3 position) {
-    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+glm::vec3 Transform::LocalPositionFor(glm::vec3 position) const {
+    return _parent ? _parent->InverseTransformPoint(position) : position;
 }
 
-void Transform::SetRotation(glm::quat rotation) {
-    SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * rotation : rotation);
+glm::quat Transform::LocalRotationFor(glm::quat rotation) const {
+    return _parent ? glm::inverse(_parent->rotation()) * rotation : rotation;
 }
+
+void Transform::SetPosition(glm::vec3 position) { SetLocalPosition(LocalPositionFor(position)); }
+
+void Transform::SetRotation(glm::quat rotation) { SetLocalRotation(LocalRotationFor(rotation)); }
 
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEulerDegrees(degrees)); }
 
+// One move, told once: a watcher never sees the new position with the old rotation.
 void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    _localPosition = LocalPositionFor(position);
+    _localRotation = glm::normalize(LocalRotationFor(rotation));
+    MarkChanged();
 }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
@@ -98,8 +104,7 @@ void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
 
 void Transform::RotateAround(glm::vec3 point, glm::vec3 axis, float degrees) {
     const glm::quat delta = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
-    SetPosition(point + delta * (position() - point));
-    SetRotation(delta * rotation());
+    SetPositionAndRotation(point + delta * (position() - point), delta * rotation());
 }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
@@ -151,9 +156,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (parent) parent->AddChild(*this);
-    if (worldPositionStays) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
+    if (worldPositionStays) {  // told once, below
+        _localPosition = LocalPositionFor(worldPosition);
+        _localRotation = glm::normalize(LocalRotationFor(worldRotation));
         const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
         _localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-8f)) * glm::sign(parentScale);
     }

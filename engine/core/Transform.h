@@ -88,6 +88,9 @@ public:
 private:
     friend class GameObject;
     void MarkChanged();
+    // Where a world position or rotation lies in the parent's space.
+    glm::vec3 LocalPositionFor(glm::vec3 position) const;
+    glm::quat LocalRotationFor(glm::quat rotation) const;
     void DetachFromParent();
     // Whole trees die in linear time: children of a destroyed parent do not erase themselves.
     void ForgetChildren();

@@ -169,7 +169,7 @@ const Font::Placed* Font::Glyph(uint32_t codepoint) const {
             for (int row = 0; row < h; ++row)  // the bitmap's top row goes highest
                 std::memcpy(&texture.mutableData()[static_cast<size_t>(ay + h - 1 - row) * texture.width() + ax],
                             &sdf[row * w], w);
-            texture.Apply();
+            texture.Apply(ax, ay, w, h);  // the atlas is large; only the new glyph's block is sent again
             placed->atlasRect = Rect(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(w), static_cast<float>(h));
             placed->offset = {static_cast<float>(xoff), static_cast<float>(-(yoff + h))};
             placed->hasBitmap = true;

@@ -1,5 +1,7 @@
 #include "app/scenes/DrawItScene/DrawItScreens.h"
 
+#include <algorithm>
+
 #include "app/scenes/DrawItScene/DrawItSceneLayout.h"
 #include "app/scenes/GameScene/GameScreens.h"
 #include "app/scenes/ScreenWidgets.h"
@@ -44,13 +46,22 @@ void AddSettingsButton(Transform& screen, SettingsPanel* settings) {
     });
 }
 
+// The line lies over the floor's white tiles: a dark plate as wide as the words, and an outline,
+// as the melting scene's first-run hint has, keep it readable over any of them.
+void AddHint(Transform& screen) {
+    constexpr float kHeight = 80.0f, kPadding = 36.0f;
+    RectTransform* plate = W::Place("HintPlate", screen, A::bottom, {900, kHeight}, {0, 70});
+    W::AddShape(*plate, {0.0f, 0.0f, 0.0f, 0.55f}, kHeight * 0.5f)->SetRaycastTarget(false);
+    Text* hint = W::AddText(*W::Fill("Hint", plate->transform()), "Carry colour to the tiles of its number", 44.0f);
+    hint->SetOutline(P::ink, 0.1f);
+    plate->SetSizeDelta({std::min(1000.0f, hint->preferredSize().x + 2.0f * kPadding), kHeight});
+}
+
 Canvas* BuildGame(Button*& back, SettingsPanel* settings) {
     Canvas* screen = W::MakeScreen("Game", L::GameScreenOrder);
     back = BackButton(screen->transform());
     AddSettingsButton(screen->transform(), settings);
-    Text* hint = W::AddText(*W::Place("Hint", screen->transform(), A::bottom, {900, 80}, {0, 70}),
-                            "Carry colour to the tiles of its number", 44.0f, Color::white());
-    hint->SetShadow({0, 0, 0, 0.5f}, {0, -3});
+    AddHint(screen->transform());
     return screen;
 }
 
@@ -68,7 +79,7 @@ Canvas* BuildCompleted(Button*& back) {
     Title(screen->transform(), "PICTURE DONE!", A::top, {0, -200}, P::coin, 120.0f);
     W::AddText(*W::Place("Subtitle", screen->transform(), A::top, {900, 80}, {0, -310}), "Every tile is painted", 52.0f,
                Color::white())
-        ->SetShadow({0, 0, 0, 0.5f}, {0, -3});
+        ->SetOutline(P::ink, 0.12f);  // over the sky, as the title is
     back = W::MakeButton("BackButton", screen->transform(), A::bottom, {560, 150}, {0, 180}, P::play, "BACK");
     back->SetSubmitDefault(true);
     return screen;

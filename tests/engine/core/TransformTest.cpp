@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "tests/engine/core/EngineFixture.h"
@@ -105,6 +109,46 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAsOthersLeave) {
     kids[8]->SetSiblingIndex(0);
     EXPECT_EQ(names(), "8703");
     EXPECT_EQ(other.childCount(), 4);
+}
+
+// A watcher mirrors each move it is told of (a physics body): one move is one notice, to the
+// moved transform and to its children, and the notice comes with the whole new pose.
+TEST_F(TransformTest, OneMoveTellsEachWatcherOnce) {
+    struct Watcher final : TransformWatcher {
+        int notices = 0;
+        glm::vec3 seenPosition{0.0f};
+        glm::quat seenRotation{1, 0, 0, 0};
+        void OnTransformChanged(Transform& t) override {
+            ++notices;
+            seenPosition = t.position();
+            seenRotation = t.rotation();
+        }
+    };
+    const glm::quat turn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
+    const std::vector<std::pair<const char*, std::function<void(Transform&, Transform&)>>> moves = {
+        {"SetPositionAndRotation", [&](Transform& t, Transform&) { t.SetPositionAndRotation({4, 2, 0}, turn); }},
+        {"RotateAround", [](Transform& t, Transform&) { t.RotateAround({0, 1, 0}, {0, 0, 1}, 90.0f); }},
+        {"SetParent", [](Transform& t, Transform& holder) { t.SetParent(&holder); }},
+    };
+    for (const auto& [name, move] : moves) {
+        Transform& holder = GameObject::Create("holder")->transform();
+        holder.SetPosition({-3, 1, 0});
+        holder.SetEulerAngles({0, 0, 45});
+        Transform& moved = GameObject::Create("moved")->transform();
+        moved.SetPosition({1, 1, 0});
+        Transform& child = GameObject::Create("child", &moved)->transform();
+        child.SetLocalPosition({1, 0, 0});
+        Watcher movedWatcher, childWatcher;
+        moved.AddWatcher(&movedWatcher);
+        child.AddWatcher(&childWatcher);
+        move(moved, holder);
+        EXPECT_EQ(movedWatcher.notices, 1) << name;
+        EXPECT_EQ(childWatcher.notices, 1) << name;
+        ExpectNear(movedWatcher.seenPosition, moved.position());
+        EXPECT_NEAR(glm::dot(movedWatcher.seenRotation, moved.rotation()), 1.0f, 1e-5f) << name;
+        moved.RemoveWatcher(&movedWatcher);
+        child.RemoveWatcher(&childWatcher);
+    }
 }
 
 TEST(EventTest, ListenersRemovedOrAddedDuringInvokeTakeEffectNextTime) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include <stb_image_write.h>
 
 #include "engine/core/Debug.h"
+#include "engine/render/Font.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -115,6 +118,35 @@ TEST_F(Texture2DTest, ChangedBlocksJoinUntilAnUploadAndAWholeChangeResetsThem) {
     texture.Apply(0, 0, 1, 1);
     texture.Reinitialize(4, 2);
     EXPECT_EQ(texture.ChangedSince(beforeResize), (Block{0, 0, 4, 2})) << "a new size is a whole change";
+}
+
+// The glyph atlas is a large texture that grows with every new character: a glyph drawn for the
+// first time sends its own block again, not the whole atlas.
+TEST_F(Texture2DTest, ANewGlyphMarksOnlyItsBlockOfTheGlyphAtlas) {
+    const Font& font = Font::Default();
+    if (!font.valid()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    Texture2D& atlas = *Font::atlas();
+    atlas.ForgetChanges();  // as an upload does
+    const uint32_t uploaded = atlas.contentVersion();
+    TextSettings settings;
+    settings.fontSize = 40.0f;
+    const TextLayout layout = font.Layout("\u00a7", settings);  // a character no other test here draws
+    ASSERT_EQ(layout.glyphs.size(), 1u);
+    const Rect uv = layout.glyphs[0].uv;
+    const float w = static_cast<float>(atlas.width()), h = static_cast<float>(atlas.height());
+    const Texture2D::Block glyph{static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround(uv.y * h)),
+                                 static_cast<int>(std::lround(uv.width * w)), static_cast<int>(std::lround(uv.height * h))};
+    ASSERT_FALSE(glyph.empty());
+    EXPECT_EQ(atlas.ChangedSince(uploaded), glyph);
+    EXPECT_LT(glyph.width * glyph.height * 100, atlas.width() * atlas.height()) << "a block, not the atlas";
+    float inked = 0.0f;
+    for (int y = glyph.y; y < glyph.y + glyph.height; ++y)
+        for (int x = glyph.x; x < glyph.x + glyph.width; ++x) inked = std::max(inked, atlas.GetPixel(x, y).a);
+    EXPECT_GT(inked, 0.5f) << "the glyph is in its block";
+
+    const uint32_t placed = atlas.contentVersion();
+    font.Layout("\u00a7", settings);
+    EXPECT_TRUE(atlas.ChangedSince(placed).empty()) << "a glyph already there sends nothing";
 }
 
 // A render target's pixels live on the graphics side: here it reads as clear and refuses writes,

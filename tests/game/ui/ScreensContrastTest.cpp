@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/platform/Reachability.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,8 @@
 #include "game/flow/CacheManager.h"
 #include "game/ui/PauseScreen.h"
 #include "game/ui/SettingsPanel.h"
+#include "kit/services/OfflinePopUp.h"
+#include "tests/drawit/DrawItSceneFixture.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace {
@@ -87,18 +90,15 @@ std::pair<Color, float> PaintAt(const Graphic& graphic, glm::vec2 p) {
 // The world behind the screens: the dark backdrop, or a bright picture.
 const std::vector<Color> kWorlds{{0.13f, 0.14f, 0.24f, 1.0f}, Color::white()};
 
-// Every label the player can read now, against what is drawn behind its middle. An outlined
-// label is read against its own outline.
-class ScreensContrastTest : public ScreensTest {
-protected:
+// Every label the player can read now, in every loaded scene (the offline popup outlives them),
+// against what is drawn behind its middle. An outlined label is read against its own outline.
+struct LabelContrast {
     static constexpr float kFloor = 4.5f;
 
-    void CheckShownLabels(const std::string& where) {
-        Frames(1);
+    void Check(const std::string& where) {
         std::vector<Canvas*> canvases;
-        for (const auto& object : SceneManager::GetActiveScene().objects())
-            if (auto* canvas = object->IsAlive() ? object->GetComponent<Canvas>() : nullptr;
-                canvas && canvas->isActiveAndEnabled() && canvas->isSortingRoot() &&
+        for (Canvas* canvas : FindObjectsOfType<Canvas>())
+            if (canvas->isActiveAndEnabled() && canvas->isSortingRoot() &&
                 canvas->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay)
                 canvases.push_back(canvas);
         std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
@@ -134,9 +134,21 @@ protected:
             }
         }
     }
+    void AddFailures() const {
+        for (const std::string& failure : failures) ADD_FAILURE() << failure;
+    }
 
     int labels = 0;
     std::vector<std::string> failures;
+};
+
+class ScreensContrastTest : public ScreensTest {
+protected:
+    void CheckShownLabels(const std::string& where) {
+        Frames(1);
+        contrast.Check(where);
+    }
+    LabelContrast contrast;
 };
 
 TEST_F(ScreensContrastTest, EveryLabelOfTheMenuShopsAndResultScreensReadsAtFourAndAHalfToOne) {
@@ -184,8 +196,8 @@ TEST_F(ScreensContrastTest, EveryLabelOfTheMenuShopsAndResultScreensReadsAtFourA
     ASSERT_EQ(Game()->GameState(), GameState::LevelCompleted);
     CheckShownLabels("completed");
 
-    EXPECT_GT(labels, 60) << "the walk reached the screens' labels";
-    for (const std::string& failure : failures) ADD_FAILURE() << failure;
+    EXPECT_GT(contrast.labels, 60) << "the walk reached the screens' labels";
+    contrast.AddFailures();
 }
 
 // The count is right-aligned between the coin and the pill's round end; eight digits must fit
@@ -210,6 +222,42 @@ TEST_F(ScreensContrastTest, TheCoinPillHoldsEightDigitsClearOfItsIconAndInsideIt
     EXPECT_LE(right, pill.z - roundEnd) << "inside the pill's round end";
     EXPECT_GE(pill.x, 0.0f);
     EXPECT_LE(pill.z, static_cast<float>(Screen::width()));
+}
+
+// The painting mode's screens: its play line lies over the floor's white tiles.
+class DrawItScreensContrastTest : public DrawItSceneTest {
+protected:
+    ~DrawItScreensContrastTest() override { Reachability::Force(true); }
+    void CheckShownLabels(const std::string& where) {
+        Frames(1);
+        contrast.Check(where);
+    }
+    LabelContrast contrast;
+};
+
+TEST_F(DrawItScreensContrastTest, EveryLabelOfPlayPauseTheResultsAndTheOfflinePopupReadsAtFourAndAHalfToOne) {
+    AddPicture({"RR", "RR"});
+    Store("RED", 30);
+    LaunchIntoPlay();
+    CheckShownLabels("drawit play");
+    ActiveScene().FindObjectOfType<PauseScreen>()->Pause();
+    CheckShownLabels("drawit pause");
+    ActiveScene().FindObjectOfType<PauseScreen>()->Resume();
+    Reachability::Force(false);
+    Frames(1);
+    ASSERT_FALSE(FindObjectsOfType<TremoGameKit::Offline::OfflinePopUp>().empty());
+    CheckShownLabels("offline popup over drawit play");
+    Reachability::Force(true);
+    Frames(2);
+    Game().LevelFailed();
+    Seconds(1.6f);
+    CheckShownLabels("drawit failed");
+    Game().LevelCompleted();
+    Seconds(1.6f);
+    CheckShownLabels("drawit completed");
+
+    EXPECT_GT(contrast.labels, 10) << "the walk reached the screens' labels";
+    contrast.AddFailures();
 }
 
 }  // namespace

@@ -6,40 +6,24 @@
 #include "app/scenes/Leaderboard/LeaderboardScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/app/scenes/UiSceneFixture.h"
 #include "tests/game/settings/SettingsTestSupport.h"
 
 namespace {
 
-Transform* FindDeep(Transform& from, std::string_view name) {
-    if (from.gameObject().name() == name) return &from;
-    for (Transform* child : from.children())
-        if (Transform* found = FindDeep(*child, name)) return found;
-    return nullptr;
-}
-
 // The kit's leaderboard example over the shipped names, as `--scene Leaderboard` opens it.
-class LeaderboardSceneTest : public EngineTest {
+class LeaderboardSceneTest : public UiSceneTest {
 protected:
     LeaderboardSceneTest() : prefs(::testing::UnitTest::GetInstance()->current_test_info()->name()) {
         Application::SetAssetsPath(MELTPAINT_SOURCE_DIR "/assets");
-        InputSystem::Install(engine);
-        engine.AddSystem<UiSystem>();
     }
 
-    Transform* Find(std::string_view name) {
-        for (GameObject* root : engine.scenes().activeScene()->GetRootGameObjects())
-            if (Transform* found = FindDeep(root->transform(), name)) return found;
-        return nullptr;
-    }
     std::string TextUnder(std::string_view row, std::string_view part) {
         return FindDeep(*Find(row), part)->gameObject().GetComponent<Text>()->text();
     }

@@ -5,38 +5,20 @@
 
 #include "app/scenes/Showcase/ShowcaseScene.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/Joystick.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/app/scenes/UiSceneFixture.h"
 
 namespace {
 
 float Brightness(Color c) { return (c.r + c.g + c.b) / 3.0f; }
 
-Transform* FindDeep(Transform& from, std::string_view name) {
-    if (from.gameObject().name() == name) return &from;
-    for (Transform* child : from.children())
-        if (Transform* found = FindDeep(*child, name)) return found;
-    return nullptr;
-}
-
 // The sandbox scene in a real window: its widgets and the demo-pressed joystick are where the
 // layout puts them.
-class ShowcaseSceneTest : public EngineTest {
+class ShowcaseSceneTest : public UiSceneTest {
 protected:
-    void InstallInputAndUi() {
-        InputSystem::Install(engine);
-        engine.AddSystem<UiSystem>();
-    }
-    Transform* Find(std::string_view name) {
-        for (GameObject* root : engine.scenes().activeScene()->GetRootGameObjects())
-            if (Transform* found = FindDeep(root->transform(), name)) return found;
-        return nullptr;
-    }
     void Tap(glm::vec2 at) {
         Input::SimulatePointer(at, true);
         Frames(1);
@@ -46,7 +28,6 @@ protected:
 };
 
 TEST_F(ShowcaseSceneTest, ButtonsCountClicksButTheDisabledOneDoesNot) {
-    InstallInputAndUi();
     LoadScene(BuildShowcaseScene);
     Frames(200);  // the demo drag is over
     Transform* clicks = Find("Clicks");
@@ -65,7 +46,6 @@ TEST_F(ShowcaseSceneTest, ButtonsAndTheJoystickShowWhereTheLayoutPutsThem) {
     if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run";
     WindowOptions options;
     options.vsync = false;
-    InstallInputAndUi();
     RenderSystem& render = RenderSystem::Install(engine, false, options);
     if (render.headless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened";
     LoadScene(BuildShowcaseScene);
