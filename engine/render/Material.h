@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 #include "engine/core/ChangeStamp.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
@@ -62,11 +60,6 @@ public:
 
     const std::shared_ptr<Texture2D>& mainTexture() const { return _mainTexture; }
     void SetMainTexture(std::shared_ptr<Texture2D> texture) { _mainTexture = std::move(texture), Changed(); }
-    // The part of the main texture a mesh shows: [offset, offset + scale] of its [0, 1]².
-    glm::vec2 mainTextureOffset() const { return _mainTextureOffset; }
-    glm::vec2 mainTextureScale() const { return _mainTextureScale; }
-    void SetMainTextureOffset(glm::vec2 offset) { _mainTextureOffset = offset, Changed(); }
-    void SetMainTextureScale(glm::vec2 scale) { _mainTextureScale = scale, Changed(); }
 
     // What the batch carries per instance.
     float factor() const { return _factor; }          // "_Factor"
@@ -94,8 +87,6 @@ private:
 
     std::vector<Value> _values;  // few per material: a flat list beats a map
     std::shared_ptr<Texture2D> _mainTexture;
-    glm::vec2 _mainTextureOffset{0.0f};
-    glm::vec2 _mainTextureScale{1.0f};
     std::string _name;
     Color _color = Color::white();
     Color _heatColor{1.0f, 0.36f, 0.05f, 1.0f};

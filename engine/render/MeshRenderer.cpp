@@ -20,7 +20,6 @@ void MeshRenderer::Collect(RenderQueue& queue) {
     instance.SetModel(m);
     instance.SetColor(mat.color());
     instance.SetColor2(mat.heatColor());
-    const glm::vec2 offset = mat.mainTextureOffset(), scale = mat.mainTextureScale();
-    instance.SetUv(Rect(offset.x, offset.y, scale.x, scale.y));
+    instance.SetUv(Rect(0, 0, 1, 1));
     instance.SetParams(mat.factor());
 }

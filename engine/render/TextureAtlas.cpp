@@ -63,7 +63,13 @@ bool TextureAtlas::Pack(const Texture2D& texture, Entry& entry) {
     const int cellW = w + 2 * kBorder, cellH = h + 2 * kBorder;
     for (int attempt = 0; attempt < 2; ++attempt) {
         for (Page& page : _pages) {
-            if (!AnyFilter(texture) && page.texture->filterMode != texture.filterMode) continue;
+            if (!AnyFilter(texture) && page.texture->filterMode != texture.filterMode) {
+                // A page of single texels only (the white of plain sprites, often packed first)
+                // reads the same under any filter: it takes the first real texture's, so that
+                // plain and textured sprites still draw from one page.
+                if (!page.singleTexelsOnly) continue;
+                page.texture->filterMode = texture.filterMode;
+            }
             Shelf* shelf = nullptr;
             for (Shelf& s : page.shelves)
                 if (s.height >= cellH && s.height <= cellH + cellH / 2 && s.x + cellW <= kPageSide) {
@@ -76,6 +82,7 @@ bool TextureAtlas::Pack(const Texture2D& texture, Entry& entry) {
                 shelf = &page.shelves.back();
             }
             if (!shelf) continue;
+            if (!AnyFilter(texture)) page.singleTexelsOnly = false;
             entry.x = shelf->x + kBorder, entry.y = shelf->y + kBorder, entry.width = w, entry.height = h;
             shelf->x += cellW;
             constexpr float side = static_cast<float>(kPageSide);
@@ -83,9 +90,7 @@ bool TextureAtlas::Pack(const Texture2D& texture, Entry& entry) {
             return true;
         }
         auto made = std::make_shared<Texture2D>(kPageSide, kPageSide);
-        // A single texel reads the same under any filter: its page takes the filter most
-        // sprites draw with, so that they can join it.
-        made->filterMode = AnyFilter(texture) ? FilterMode::Bilinear : texture.filterMode;
+        made->filterMode = texture.filterMode;
         made->SetName("atlas page " + std::to_string(_pages.size()));
         _pages.push_back({std::move(made), {}, 0});
     }

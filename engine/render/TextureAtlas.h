@@ -44,6 +44,7 @@ private:
         std::shared_ptr<Texture2D> texture;
         std::vector<Shelf> shelves;
         int top = 0;
+        bool singleTexelsOnly = true;
     };
     struct Entry {
         LifelinePtr owner;

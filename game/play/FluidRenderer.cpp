@@ -12,7 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/flow/ObjectExtensions.h"
 #include "game/play/FluidParticle.h"
@@ -26,7 +27,7 @@ constexpr float kFieldCameraDistance = 10.0f;
 
 }  // namespace
 
-void FluidRenderer::SetMeshRenderer(MeshRenderer* meshRenderer) { _meshRenderer = meshRenderer; }
+void FluidRenderer::SetSurfaceRenderer(SpriteRenderer* renderer) { _surface = renderer; }
 
 void FluidRenderer::Awake() {
     const glm::vec2 requested = _area.max - _area.min;
@@ -39,12 +40,7 @@ void FluidRenderer::Awake() {
     _fieldExtent = extent;
     _field = std::make_shared<Texture2D>(width, height, TextureFormat::RenderTarget);
     _field->SetName("FluidField");
-    transform().SetPosition(glm::vec3(centre, transform().position().z));
-    transform().SetLocalScale(glm::vec3(extent, 1.0f));
-    if (_meshRenderer) {
-        _meshRenderer->material().SetShader(ShaderKind::MetaballSurface);
-        _meshRenderer->material().SetMainTexture(_field);
-    }
+    if (_surface) _surface->material().SetShader(ShaderKind::MetaballSurface);
     BuildField(centre, extent);
 }
 
@@ -79,7 +75,7 @@ void FluidRenderer::Start() {
 
 void FluidRenderer::LateUpdate() {
     // Nothing is drawn headless, so nothing is worth fitting.
-    if (Application::isHeadless() || !_meshRenderer) return;
+    if (Application::isHeadless() || !_surface) return;
     FitSurfaceToDrops();
 }
 
@@ -100,22 +96,22 @@ void FluidRenderer::FitSurfaceToDrops() {
     lo = glm::max(lo - reach, _fieldMin), hi = glm::min(hi + reach, fieldMax);
     // With no drop there is nothing to sum or show: the field's pass is skipped too.
     const bool any = lo.x < hi.x && lo.y < hi.y;
-    if (_meshRenderer->enabled() != any) _meshRenderer->SetEnabled(any);
+    if (_surface->enabled() != any) _surface->SetEnabled(any);
     if (_camera && _camera->enabled() != any) _camera->SetEnabled(any);
     if (!any) return;
     // Whole texels, so that the quad reads the field where it lies.
-    lo = _fieldMin + glm::floor((lo - _fieldMin) / _area.cellSize) * _area.cellSize;
-    hi = glm::min(_fieldMin + glm::ceil((hi - _fieldMin) / _area.cellSize) * _area.cellSize, fieldMax);
-    transform().SetPosition(glm::vec3((lo + hi) * 0.5f, transform().position().z));
-    transform().SetLocalScale(glm::vec3(hi - lo, 1.0f));
-    Material& material = _meshRenderer->material();
-    material.SetMainTextureOffset((lo - _fieldMin) / _fieldExtent);
-    material.SetMainTextureScale((hi - lo) / _fieldExtent);
+    const glm::ivec2 first(glm::floor((lo - _fieldMin) / _area.cellSize));
+    const glm::ivec2 last(glm::ceil((hi - _fieldMin) / _area.cellSize));
+    const glm::ivec4 texels(first, glm::min(last, glm::ivec2(_field->width(), _field->height())) - first);
+    if (texels == _shownTexels) return;
+    _shownTexels = texels;
+    _surface->SetSprite(Sprite::Create(_field, Rect(texels.x, texels.y, texels.z, texels.w), {0.0f, 0.0f}, 1.0f / _area.cellSize));
+    transform().SetPosition(glm::vec3(_fieldMin + glm::vec2(first) * _area.cellSize, transform().position().z));
 }
 
 void FluidRenderer::ApplyLevelMaterial() {
     auto level = ObjectExtensions::LevelSettings(this).GetCurrentLevelData();
-    if (!level || !level->UseLevelSpecificMeltMaterial || !_meshRenderer) return;
+    if (!level || !level->UseLevelSpecificMeltMaterial || !_surface) return;
     auto found = _meltMaterials.find(level->MeltMaterial);
     if (found == _meltMaterials.end()) {
         Debug::LogError("FluidRenderer - no melt material named '" + level->MeltMaterial + "'; the fluid keeps its own look");
@@ -123,8 +119,7 @@ void FluidRenderer::ApplyLevelMaterial() {
     }
     std::shared_ptr<Material> material = found->second->Clone();
     material->SetShader(ShaderKind::MetaballSurface);
-    material->SetMainTexture(_field);
-    _meshRenderer->SetMaterial(std::move(material));
+    _surface->SetMaterial(std::move(material));
 }
 
 void FluidRenderer::HideDropsFromCameras() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -12,7 +13,7 @@
 class Camera;
 class FluidSplatRenderer;
 class Material;
-class MeshRenderer;
+class SpriteRenderer;
 class Texture2D;
 
 // The surface that draws the fluid. The drops themselves are white and hidden from the cameras.
@@ -30,7 +31,8 @@ public:
         float dropRadius = 0.45f;  // how far one drop's splat reaches
     };
 
-    void SetMeshRenderer(MeshRenderer* meshRenderer);
+    // The quad the liquid shows on: it shows the part of the field where drops are.
+    void SetSurfaceRenderer(SpriteRenderer* renderer);
     void SetArea(Area area) { _area = area; }
     // The looks a level may ask for by name as its melt material (their colour tints the liquid).
     void SetMeltMaterials(std::map<std::string, std::shared_ptr<Material>> materials) {
@@ -56,13 +58,14 @@ private:
     void ApplyLevelMaterial();
     void HideDropsFromCameras() const;
 
-    Ref<MeshRenderer> _meshRenderer;
+    Ref<SpriteRenderer> _surface;
     Ref<Camera> _camera;
     Ref<FluidSplatRenderer> _splats;
     Area _area;
     std::map<std::string, std::shared_ptr<Material>> _meltMaterials;
     std::shared_ptr<Texture2D> _field;
     glm::vec2 _fieldMin{0.0f}, _fieldExtent{1.0f};
+    glm::ivec4 _shownTexels{-1};  // x, y, width, height of the field the surface shows
     int _dropLayer = -1;
     int _fieldLayer = -1;
 };

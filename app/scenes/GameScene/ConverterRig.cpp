@@ -138,10 +138,10 @@ void Tank(glm::vec2 base) {
 void Surface(const ConverterRigShape& layout, float bottom) {
     GameObject* object = GameObject::Create("FluidSurface");
     object->transform().SetPosition({0.0f, 0.0f, -0.1f});
-    auto* quad = object->AddComponent<MeshRenderer>(MeshKind::Quad);
+    auto* quad = object->AddComponent<SpriteRenderer>();
     quad->sortingOrder = Order::Fluid;
     auto* surface = object->AddComponent<FluidRenderer>();
-    surface->SetMeshRenderer(quad);
+    surface->SetSurfaceRenderer(quad);
     surface->SetDropLayer(PlayLayers::Fluid);
     surface->SetFieldLayer(PlayLayers::FluidField);
     FluidRenderer::Area area;
