@@ -127,14 +127,20 @@ void DrawUi(UiDrawList& ui) {
 
 }  // namespace
 
-class ScreenshotTest : public RenderTest {};
+class ScreenshotTest : public RenderTest {
+protected:
+    // The engine's render system in a window; null when no window with OpenGL 3.3 can be opened.
+    RenderSystem* OpenWindow() {
+        if (!HasDisplay()) return nullptr;
+        RenderSystem& render = RenderSystem::Install(engine, false, WindowOptions{.vsync = false});
+        return render.headless() ? nullptr : &render;
+    }
+};
 
 TEST_F(ScreenshotTest, DrawnFrameShowsWorldAndUiWherePlaced) {
-    if (!HasDisplay()) GTEST_SKIP() << "no display; run under xvfb-run";
-    WindowOptions options;
-    options.vsync = false;
-    RenderSystem& render = RenderSystem::Install(engine, false, options);
-    if (render.headless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened";
+    RenderSystem* window = OpenWindow();
+    if (!window) GTEST_SKIP() << "no OpenGL 3.3 window (run under xvfb-run)";
+    RenderSystem& render = *window;
     LoadScene(BuildShowcase);
     Frames(30);  // the flame fills up
     DrawUi(render.ui());
@@ -167,11 +173,9 @@ namespace {
 // A texture edited often draws on its own and is then sent to the graphics side by the block
 // that changed: the drawn picture must show that block new and every other texel as it was.
 TEST_F(ScreenshotTest, AnEditedBlockOfATextureShowsNewWhileTheRestStays) {
-    if (!HasDisplay()) GTEST_SKIP() << "no display; run under xvfb-run";
-    WindowOptions options;
-    options.vsync = false;
-    RenderSystem& render = RenderSystem::Install(engine, false, options);
-    if (render.headless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened";
+    RenderSystem* window = OpenWindow();
+    if (!window) GTEST_SKIP() << "no OpenGL 3.3 window (run under xvfb-run)";
+    RenderSystem& render = *window;
     constexpr int kSide = 6;
     auto texture = std::make_shared<Texture2D>(kSide, kSide);
     texture->filterMode = FilterMode::Point;
@@ -216,11 +220,9 @@ TEST_F(ScreenshotTest, AnEditedBlockOfATextureShowsNewWhileTheRestStays) {
 // A camera that draws into a texture sums splats there; a surface on the screen that samples the
 // texture shows one blended liquid where the splats meet and nothing where they do not reach.
 TEST_F(ScreenshotTest, SplatsSummedIntoARenderTargetShowAsOneLiquidOnTheScreen) {
-    if (!HasDisplay()) GTEST_SKIP() << "no display; run under xvfb-run";
-    WindowOptions options;
-    options.vsync = false;
-    RenderSystem& render = RenderSystem::Install(engine, false, options);
-    if (render.headless()) GTEST_SKIP() << "no OpenGL 3.3 window could be opened";
+    RenderSystem* window = OpenWindow();
+    if (!window) GTEST_SKIP() << "no OpenGL 3.3 window (run under xvfb-run)";
+    RenderSystem& render = *window;
     constexpr int kFieldLayer = 9;
     const Color background(0.1f, 0.1f, 0.1f, 1);
     Camera* screen = nullptr;
