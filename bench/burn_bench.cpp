@@ -5,7 +5,11 @@
 //   contacts_per_awake_drop <side> <v>  Box2D's contacts ÷ awake drops, want ≤ 8 at every size
 //   physics_us_per_drop <side> <v>      the fixed step's time ÷ awake drops
 //   physics_per_drop_ratio <r>          256² ÷ 64², want ≤ 1.5
-// and what each run held (awake drops, contacts, cells melted).
+// and what each run held (awake drops, contacts, cells melted). With a display (run under
+// xvfb-run) it also burns each size drawn, in a hidden window, interleaved with the rest, and prints
+//   drawn_frame_ms <side> <v>           a whole drawn frame of play, the flame burning
+//   drawn_frame_ratio <r>               256² ÷ 64², want ≤ 1.5
+//   draw_calls_play <side> <n>, draw_calls_menu <side> <n>   the most in any frame, want ≤ 8
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
@@ -66,25 +70,55 @@ struct Run {
     int melted = 0;
     int cellsPerDrop = 1;
     float perSceneUnit = 0.0f;
+    double drawnMs = 0.0;  // drawn runs: whole frames of play
+    int drawnFrames = 0;
+    int playCalls = 0, menuCalls = 0;  // the most draw calls of a frame
     double ContactsPerDrop() const { return awake > 0.0 ? contacts / awake : 0.0; }
     double MicrosecondsPerDrop() const { return awake > 0.0 ? physicsMs * 1000.0 / awake : 0.0; }
 };
 
-Run Burn(int side) {
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+GameSystemsOptions Systems(bool drawn) {
+    GameSystemsOptions systems;
+    systems.headless = !drawn;
+    systems.window = WindowOptions{.vsync = false, .hidden = true};
+    systems.followsFocus = false;
+    return systems;
+}
+
+double FrameMs(const FrameProfile& profile) {
+    double total = 0.0;
+    for (double ms : profile.ms) total += ms;
+    return total;
+}
+
+Run Burn(int side, bool drawn = false) {
     SettingsAssets::Provide("levels/Bench", {{"Texture", "bench/" + std::to_string(side)}});
     SettingsAssets::Provide("LevelSettings", {{"Levels", {"levels/Bench"}}});
     PlayerPrefs::DeleteAll();
     Run run;
     {
         Engine engine(EngineConfig{.fixedFrameTime = kFrame});
-        InstallGameSystems(engine, {});
+        RenderSystem& render = InstallGameSystems(engine, Systems(drawn));
         RegisterScenes(engine.scenes(), "GameScene");
         engine.scenes().LoadNow(0);
         InstallAutoplay(*engine.scenes().activeScene());
         for (int frame = 0; frame < kFrames; ++frame) {
             engine.RunFrame(kFrame);
             const GameManager* game = ObjectExtensions::GameManager(nullptr);
-            if (!game || game->GameState() != GameState::Game) continue;
+            if (!game) continue;
+            if (drawn) {
+                const bool playing = game->GameState() == GameState::Game;
+                int& most = playing ? run.playCalls : run.menuCalls;
+                if (playing || game->GameState() == GameState::Menu) most = std::max(most, render.stats().drawCalls);
+                if (playing) run.drawnMs += FrameMs(engine.profile()), ++run.drawnFrames;
+                continue;
+            }
+            if (game->GameState() != GameState::Game) continue;
             const Physics2DWorld::Census held = SceneManager::GetActiveScene().System<Physics2DWorld>().census();
             const int awake = held.awakeBodies;
             if (awake < kMinimumAwake) continue;
@@ -118,7 +152,9 @@ int main(int argc, char** argv) {
     Application::SetPersistentDataPath(dir / "data");
     PlayerPrefs::Open(dir / "data");
 
-    std::map<int, std::vector<double>> contacts, perDrop;
+    std::map<int, std::vector<double>> contacts, perDrop, drawnMs;
+    std::map<int, int> playCalls, menuCalls;
+    const bool drawn = HasDisplay();
     for (int round = 0; round < rounds; ++round)
         for (int side : sides) {
             const Run run = Burn(side);
@@ -132,10 +168,28 @@ int main(int argc, char** argv) {
                         run.frames ? run.physicsMs / run.frames : 0.0,
                         run.melted, run.cellsPerDrop, run.perSceneUnit);
         }
+    // After the headless rounds, so that a drawn run's slower frames (which may step the quality
+    // down) leave their figures as they were.
+    for (int round = 0; drawn && round < rounds; ++round)
+        for (int side : sides) {
+            const Run shown = Burn(side, true);
+            if (shown.drawnFrames > 0) drawnMs[side].push_back(shown.drawnMs / shown.drawnFrames);
+            playCalls[side] = std::max(playCalls[side], shown.playCalls);
+            menuCalls[side] = std::max(menuCalls[side], shown.menuCalls);
+            std::printf("# round %d side %d drawn: %d frames of play, %.2f ms a frame, draw calls at most %d in play, "
+                        "%d in the menu\n", round, side, shown.drawnFrames,
+                        shown.drawnFrames ? shown.drawnMs / shown.drawnFrames : 0.0, shown.playCalls, shown.menuCalls);
+        }
     for (int side : sides) std::printf("contacts_per_awake_drop %d %.2f\n", side, Median(contacts[side]));
     for (int side : sides) std::printf("physics_us_per_drop %d %.3f\n", side, Median(perDrop[side]));
     if (perDrop.count(64) && perDrop.count(256))
         std::printf("physics_per_drop_ratio %.2f\n", Median(perDrop[256]) / Median(perDrop[64]));
+    if (!drawn) std::printf("# the drawn figures need a display (run under xvfb-run)\n");
+    for (const auto& [side, samples] : drawnMs) std::printf("drawn_frame_ms %d %.3f\n", side, Median(samples));
+    if (drawnMs.count(64) && drawnMs.count(256))
+        std::printf("drawn_frame_ratio %.2f\n", Median(drawnMs[256]) / Median(drawnMs[64]));
+    for (const auto& [side, most] : playCalls) std::printf("draw_calls_play %d %d\n", side, most);
+    for (const auto& [side, most] : menuCalls) std::printf("draw_calls_menu %d %d\n", side, most);
 
     PlayerPrefs::Close();
     fs::remove_all(dir);
