@@ -61,7 +61,6 @@ void FluidRenderer::BuildField(glm::vec2 centre, glm::vec2 extent) {
     auto* splats = field->AddComponent<FluidSplatRenderer>();
     splats->SetDropRadius(_area.dropRadius);
     splats->SetArea(centre - extent * 0.5f, centre + extent * 0.5f);
-    _splats = splats;
 }
 
 void FluidRenderer::OnDestroy() {

@@ -11,7 +11,6 @@
 #include "engine/core/Ref.h"
 
 class Camera;
-class FluidSplatRenderer;
 class Material;
 class SpriteRenderer;
 class Texture2D;
@@ -43,10 +42,6 @@ public:
     // Layer of the splats: drawn by the field's camera only.
     void SetFieldLayer(int layer) { _fieldLayer = layer; }
 
-    // The density field the splats are summed into (a render target, one texel a cell).
-    const std::shared_ptr<Texture2D>& fieldTexture() const { return _field; }
-    Camera* fieldCamera() const { return _camera.get(); }
-
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
@@ -60,10 +55,9 @@ private:
 
     Ref<SpriteRenderer> _surface;
     Ref<Camera> _camera;
-    Ref<FluidSplatRenderer> _splats;
     Area _area;
     std::map<std::string, std::shared_ptr<Material>> _meltMaterials;
-    std::shared_ptr<Texture2D> _field;
+    std::shared_ptr<Texture2D> _field;  // the splats' sums: a render target, one texel a cell
     glm::vec2 _fieldMin{0.0f}, _fieldExtent{1.0f};
     glm::ivec4 _shownTexels{-1};  // x, y, width, height of the field the surface shows
     int _dropLayer = -1;
