@@ -125,8 +125,11 @@ void TextureAtlas::BeginFrame() {
     // than they need and their draws split between them.
     if (_wastedTexels < static_cast<long long>(kPageSide) * kPageSide / 16) return;
     _pages.clear();
-    _entries.clear();
     _wastedTexels = 0;
+    // What draws on its own stays so, holding no place: packing it again would only cost copies
+    // until its edits sent it off once more.
+    std::erase_if(_entries, [](const auto& item) { return !item.second.alone; });
+    for (auto& [owner, entry] : _entries) entry.placement = {};
 }
 
 // Entries of textures that no longer exist let go of their lifelines; their space is counted

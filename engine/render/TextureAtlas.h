@@ -25,10 +25,10 @@ public:
         Rect uv;  // where the texture's [0, 1]² lies in the page
     };
 
-    // Before a frame's batches are mapped: lets go of textures that no longer exist and, once
-    // the space they held adds up to a sixteenth of a page, starts the pages afresh; the living textures are
-    // packed again as they are next drawn. Scene after scene reloads its sprites: without this,
-    // each load would add their copies to the pages for good.
+    // Before a frame's batches are mapped: lets go of textures that no longer exist and, once the
+    // space they held adds up to a sixteenth of a page, starts the pages afresh; the living
+    // textures are packed again as they are next drawn. Scene after scene reloads its sprites:
+    // without this, each load would add their copies to the pages for good.
     void BeginFrame();
     // The page holding `texture`, packed now if it fits; null when it draws on its own.
     const Placement* Find(const std::shared_ptr<Texture2D>& texture);

@@ -91,6 +91,11 @@ TEST(TextureAtlasTest, LargeAlphaOrEverChangingTexturesDrawOnTheirOwn) {
 TEST(TextureAtlasTest, ReloadingScenesOverAndOverKeepsThePagesFromGrowing) {
     TextureAtlas atlas;
     auto kept = Checker(9, 5, Color::green(), Color::white());
+    // A canvas edited every frame goes off to draw on its own, and stays so when the pages
+    // start afresh.
+    auto canvas = Checker(64, 64, Color::blue(), Color::white());
+    for (int edit = 0; edit < 4; ++edit, canvas->Apply()) atlas.Find(canvas);
+    ASSERT_FALSE(atlas.Find(canvas));
     size_t mostPages = 0;
     for (int scene = 0; scene < 40; ++scene) {
         std::vector<std::shared_ptr<Texture2D>> sprites;
@@ -99,6 +104,7 @@ TEST(TextureAtlasTest, ReloadingScenesOverAndOverKeepsThePagesFromGrowing) {
             atlas.BeginFrame();
             for (const auto& sprite : sprites) ASSERT_TRUE(atlas.Find(sprite));
             ASSERT_TRUE(atlas.Find(kept));
+            ASSERT_FALSE(atlas.Find(canvas)) << "scene " << scene << ", frame " << frame;
         }
         mostPages = std::max(mostPages, atlas.pageCount());
     }
