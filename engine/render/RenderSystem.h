@@ -13,8 +13,8 @@
 
 // Draws every frame after LateUpdate: for each enabled camera (those with a target texture first,
 // then the screen's, each by depth) the enabled renderers of its culling mask, then the UI draw
-// list, then presents. With the headless backend it gathers
-// nothing, so a headless frame costs nothing here.
+// list, then presents. With the headless backend it gathers nothing, so a headless frame costs
+// nothing here.
 class RenderSystem final : public EngineSystem {
 public:
     // A window with OpenGL, or none and the headless backend when asked or when no window can be

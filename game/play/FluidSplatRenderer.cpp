@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Scene.h"
@@ -64,10 +65,11 @@ void FluidSplatRenderer::AddSplat(RenderQueue& queue, const BatchKey& key, glm::
     if (position.x + reach < _min.x || position.x - reach > _max.x || position.y + reach < _min.y ||
         position.y - reach > _max.y)
         return;
-    const float side = 2.0f * reach;
+    glm::mat4 model(2.0f * reach);  // the unit quad, a splat's width across
+    model[2][2] = 1.0f;
+    model[3] = glm::vec4(position, 0.0f, 1.0f);
     InstanceData& instance = queue.Add(key, Texture2D::whiteTexture(), glm::vec3(position, 0.0f));
-    const float model[12] = {side, 0, 0, position.x, 0, side, 0, position.y, 0, 0, 1, 0};
-    std::copy(std::begin(model), std::end(model), instance.model);
+    instance.SetModel(model);
     color.a = strength;  // the splat's weight
     instance.SetColor(color);
     instance.SetColor2(Color::clear());
